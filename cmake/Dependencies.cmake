@@ -1,0 +1,12 @@
+# Third-party libraries, all from Debian packages (see tools/install-deps).
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(glm REQUIRED)
+find_package(PkgConfig REQUIRED)
+if(PARKADE_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(PARKADE_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,61 @@
+#pragma once
+// The diagnostic log: info, warning and error lines to stderr, a log file and any capture.
+// Safe to call from any thread. Lines are written whole; nothing here throws.
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* logLevelName(LogLevel level);
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void info(std::string_view text) { write(LogLevel::Info, text); }
+    static void warning(std::string_view text) { write(LogLevel::Warning, text); }
+    static void error(std::string_view text) { write(LogLevel::Error, text); }
+    static void write(LogLevel level, std::string_view text);
+
+    /// Echo lines to stderr (on by default). Level is the lowest level echoed.
+    static void setStderr(bool on, LogLevel lowest = LogLevel::Info);
+    /// Append every later line to this file; an empty path closes it. Returns false if it
+    /// cannot be opened (logged, the game goes on without a file).
+    static bool openFile(const std::string& path);
+
+    using Sink = std::function<void(const LogLine&)>;
+    /// Sinks receive every line on the thread that wrote it. Returns an id for removeSink.
+    static int addSink(Sink sink);
+    static void removeSink(int id);
+};
+
+/// Records every log line while it lives: for tests and the console's log expectations.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> lines() const;
+    /// True if some line since the last clear contains the text.
+    bool contains(std::string_view text) const;
+    std::size_t count(std::string_view text) const;
+    void clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<LogLine> lines_;
+    int sinkId_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Vector and rotation types of the engine, on GLM. Y is up, -Z is forward for cameras,
+// +Z is forward for objects (a car drives along its +Z).
+
+#define GLM_FORCE_SILENT_WARNINGS
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+/// Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last).
+Quat quatFromEulerDegrees(const Vec3& degrees);
+/// Euler angles in degrees, each in [0, 360), the inverse of quatFromEulerDegrees.
+Vec3 eulerDegreesFromQuat(const Quat& q);
+
+inline constexpr Vec3 kForward{0.f, 0.f, 1.f};
+inline constexpr Vec3 kUp{0.f, 1.f, 0.f};
+inline constexpr Vec3 kRight{1.f, 0.f, 0.f};
+
+}  // namespace engine

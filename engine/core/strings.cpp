@@ -1,0 +1,35 @@
+#include "engine/core/strings.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+std::optional<long long> parseInt(std::string_view text) {
+    long long value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseDouble(std::string_view text) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
+    return value;
+}
+
+std::string floatToString(float value) {
+    char buf[64];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, ptr);
+}
+
+}  // namespace engine
