@@ -39,5 +39,17 @@ function(parkade_test name dir)
     GTest::gmock)
   target_compile_definitions(${name} PRIVATE PARKADE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PARKADE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  set(_props ENVIRONMENT "PARKADE_DATA=${PROJECT_SOURCE_DIR}/data")
+  if(T_LABELS)
+    list(APPEND _props LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
+  # Threaded tests also run in the ThreadSanitizer build, which builds only them.
+  if("tsan" IN_LIST T_LABELS)
+    add_dependencies(tsan_tests ${name})
+  endif()
 endfunction()
+
+if(NOT TARGET tsan_tests)
+  add_custom_target(tsan_tests)
+endif()

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Engine;
+class LogCapture;
 
 /// What a command reports: ok, or a failure text ("expected …, got …").
 struct CommandResult {
@@ -36,6 +37,8 @@ public:
     virtual void runFrames(int frames) = 0;
     virtual double framesPerSecond() const = 0;
     virtual void setFramesPerSecond(double fps) = 0;
+    /// Log lines since the last `log clear`.
+    virtual LogCapture& log() = 0;
 };
 
 using CommandArgs = std::vector<std::string>;

@@ -1,0 +1,86 @@
+#include "app/app_options.h"
+
+#include "engine/core/strings.h"
+
+namespace app {
+namespace {
+
+// Options that take a value and belong to subsystems; they are handed on as they are.
+bool isPassThroughWithValue(const std::string& a) {
+    return a == "--ads-sandbox" || a == "--remote-config" || a == "--screenshot" || a == "--frames";
+}
+bool isPassThroughFlag(const std::string& a) { return a == "--offline" || a == "--fullscreen"; }
+
+}  // namespace
+
+std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--seed" || a == "--seconds" || a == "--fps") {
+            if (!value(v)) return std::nullopt;
+            auto n = engine::parseDouble(v);
+            if (!n || *n < 0) {
+                error = a + " needs a number, not '" + v + "'";
+                return std::nullopt;
+            }
+            if (a == "--seed") o.seed = static_cast<std::uint64_t>(*n);
+            if (a == "--seconds") o.seconds = *n;
+            if (a == "--fps") {
+                if (*n <= 0) {
+                    error = "--fps must be above 0";
+                    return std::nullopt;
+                }
+                o.fps = *n;
+            }
+        } else if (isPassThroughWithValue(a)) {
+            if (!value(v)) return std::nullopt;
+            o.passThrough.push_back(a);
+            o.passThrough.push_back(v);
+        } else if (isPassThroughFlag(a)) {
+            o.passThrough.push_back(a);
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string usageText() {
+    return "usage: parkade [options]\n"
+           "  --headless          run without a window, on simulated time, as fast as possible\n"
+           "  --script FILE       run a console script headless; exit 1 if anything failed\n"
+           "  --data-dir DIR      keep the player's files in DIR (scripts default to a fresh\n"
+           "                      temporary folder)\n"
+           "  --scene NAME|INDEX  start in that scene instead of the splash screen\n"
+           "  --seconds S         headless: stop after S simulated seconds\n"
+           "  --fps N             headless: simulated frames per second (default 60)\n"
+           "  --seed N            seed of the game's random numbers (default 1)\n"
+           "  --offline           the game sees no internet connection\n"
+           "  --ads-sandbox FILE  how the ad networks behave (JSON)\n"
+           "  --remote-config URL where the remote configuration is fetched from\n"
+           "  --help              this text\n";
+}
+
+}  // namespace app

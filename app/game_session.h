@@ -1,0 +1,45 @@
+#pragma once
+// One run of the game: the engine, the player's data folder and preferences, the modules,
+// the scenes and the console, set up from the command line.
+
+#include <memory>
+#include <string>
+
+#include "app/app_options.h"
+#include "engine/console/console.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+
+namespace app {
+
+class GameSession {
+public:
+    explicit GameSession(AppOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Runs headless: the script if one was given, else for --seconds or until quit.
+    /// Returns the process exit code.
+    int runHeadless();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::Console& console() { return console_; }
+
+private:
+    void setUpDataFolder();
+    void setUpPrefs();
+    void setUpEngine(std::shared_ptr<engine::Clock> clock);
+    void buildConsole();
+    void startFirstScene();
+    void shutDown();
+
+    AppOptions options_;
+    std::string tempDataDir_;  // removed at the end of the run
+    std::shared_ptr<engine::SimulatedClock> simClock_;
+    engine::PrefStore prefs_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::Console console_;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#include "content/build_list.h"
+
+#include "content/scenes/placeholder_scene.h"
+
+namespace content {
+
+std::vector<engine::SceneEntry> buildList() {
+    return {
+        {0, "Splash", placeholderScene("Splash")},
+        {1, "MainMenu", placeholderScene("MainMenu")},
+        {2, "Gameplay", placeholderScene("Gameplay")},
+        {3, "GameplayCity", placeholderScene("GameplayCity")},
+        {4, "multiLevel", placeholderScene("multiLevel")},
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+// The console's own commands: time and scenes, preferences, object state, fields, buttons
+// and operations, analytics events and the log. Other subsystems add theirs.
+
+namespace engine {
+
+class Console;
+
+void addCoreCommands(Console& console);
+
+// The groups, one file each.
+void addTimeCommands(Console& console);
+void addPrefCommands(Console& console);
+void addStateCommands(Console& console);
+void addActionCommands(Console& console);
+void addJournalCommands(Console& console);
+
+}  // namespace engine

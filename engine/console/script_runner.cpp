@@ -1,0 +1,48 @@
+#include "engine/console/script_runner.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/console/console.h"
+
+namespace engine {
+
+ScriptReport runScriptText(Console& console, ConsoleContext& ctx, const std::string& name,
+                           const std::string& text, std::ostream& out) {
+    ScriptReport report;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        CommandArgs args;
+        std::string error;
+        const bool parsed = Console::tokenize(line, args, error);
+        if (parsed && args.empty()) continue;
+        CommandResult r = console.execute(ctx, line);
+        if (!r.ok) {
+            ++report.failed;
+            out << name << ":" << number << ": " << r.message << "\n";
+        } else {
+            if (args[0] == "expect") ++report.passed;
+            if (!r.message.empty()) out << r.message << "\n";
+        }
+    }
+    out << report.passed << " passed, " << report.failed << " failed\n";
+    return report;
+}
+
+ScriptReport runScriptFile(Console& console, ConsoleContext& ctx, const std::string& path,
+                           std::ostream& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        out << path << ":0: cannot read the script\n0 passed, 1 failed\n";
+        return ScriptReport{0, 1};
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return runScriptText(console, ctx, path, buffer.str(), out);
+}
+
+}  // namespace engine

@@ -1,0 +1,313 @@
+#pragma once
+// The class registry: game classes register their button operations and inspectable fields
+// by name, so that scene builders can bind buttons to "Class.Operation" with an argument and
+// the console can read, write and call them.
+//
+//   registerClass<MenuManager>("MenuManager")
+//       .op("MainMenubtn", &MenuManager::MainMenubtn)      // void(std::string)
+//       .field("AdCount", &MenuManager::AdCount)
+//       .staticField("levelselectionnumber", &MenuManager::levelselectionnumber);
+//
+// The live instance of a class is, by default, the first active component of that type in
+// the loaded scenes; a class with a static instance field names it with .instance(…).
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+enum class FieldKind { Bool, Int, Float, String, Enum, Object, ObjectList };
+
+/// A field's value as the console sees it. Enums are their names; objects their entities.
+using FieldValue = std::variant<std::monostate, bool, long long, double, std::string, Entity*,
+                                std::vector<Entity*>>;
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Int;
+    bool isStatic = false;
+    std::function<FieldValue(void* instance)> get;
+    /// Null for fields that cannot be written from text (objects).
+    std::function<bool(void* instance, const FieldValue& value)> set;
+    std::vector<std::pair<std::string, long long>> enumNames;
+};
+
+struct OperationInfo {
+    std::string name;
+    bool takesArgument = false;
+    /// Runs on the instance with the argument text; false when the argument does not parse.
+    std::function<bool(void* instance, const std::string& argument)> call;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::function<void*()> liveInstance;  // nullptr when there is none
+    std::function<void*(Component*)> fromComponent;  // nullptr when not of this class
+    std::map<std::string, FieldInfo, std::less<>> fields;
+    std::map<std::string, OperationInfo, std::less<>> operations;
+    const FieldInfo* field(std::string_view n) const {
+        auto it = fields.find(n);
+        return it == fields.end() ? nullptr : &it->second;
+    }
+    const OperationInfo* operation(std::string_view n) const {
+        auto it = operations.find(n);
+        return it == operations.end() ? nullptr : &it->second;
+    }
+};
+
+class ClassRegistry {
+public:
+    static ClassRegistry& global();
+    ClassInfo& add(const std::string& name);
+    const ClassInfo* find(std::string_view name) const;
+    /// Calls Class.Operation(argument) on the live instance. False (logged) when the class,
+    /// the operation or a live instance is missing, or the argument does not fit.
+    /// A given target component is used instead of the live instance.
+    bool invoke(std::string_view className, std::string_view operation,
+                const std::string& argument, Component* target = nullptr) const;
+    std::vector<std::string> classNames() const;
+
+private:
+    std::map<std::string, ClassInfo, std::less<>> classes_;
+};
+
+namespace detail {
+
+bool parseBoolText(const std::string& s, bool& out);
+bool parseLongText(const std::string& s, long long& out);
+bool parseDoubleText(const std::string& s, double& out);
+
+template <class V>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {
+    using Target = U;
+};
+template <class V>
+struct IsRefList : std::false_type {};
+template <class U>
+struct IsRefList<std::vector<Ref<U>>> : std::true_type {
+    using Target = U;
+};
+
+template <class U>
+Entity* entityOf(U* object) {
+    if (!object) return nullptr;
+    if constexpr (std::is_base_of_v<Entity, U>)
+        return object;
+    else
+        return &object->entity();
+}
+
+template <class V>
+FieldValue readValue(const V& v) {
+    if constexpr (std::is_same_v<V, bool>)
+        return v;
+    else if constexpr (std::is_enum_v<V>)
+        return static_cast<long long>(v);
+    else if constexpr (std::is_integral_v<V>)
+        return static_cast<long long>(v);
+    else if constexpr (std::is_floating_point_v<V>)
+        return static_cast<double>(v);
+    else if constexpr (std::is_same_v<V, std::string>)
+        return v;
+    else if constexpr (IsRef<V>::value)
+        return entityOf(v.get());
+    else if constexpr (IsRefList<V>::value) {
+        std::vector<Entity*> out;
+        for (auto& r : v) out.push_back(entityOf(r.get()));
+        return out;
+    } else
+        static_assert(sizeof(V) == 0, "field type not supported by the registry");
+}
+
+template <class V>
+bool writeValue(V& target, const FieldValue& value) {
+    if constexpr (std::is_same_v<V, bool>) {
+        if (auto* b = std::get_if<bool>(&value)) return target = *b, true;
+        return false;
+    } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
+        long long n = 0;
+        if (auto* i = std::get_if<long long>(&value))
+            n = *i;
+        else if (auto* d = std::get_if<double>(&value); d && std::isfinite(*d))
+            n = static_cast<long long>(*d);
+        else
+            return false;
+        using Base = std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>,
+                                        std::type_identity<V>>;
+        using B = typename Base::type;
+        if (n < static_cast<long long>(std::numeric_limits<B>::min()) ||
+            static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<B>::max()))
+            return false;
+        target = static_cast<V>(n);
+        return true;
+    } else if constexpr (std::is_floating_point_v<V>) {
+        if (auto* d = std::get_if<double>(&value)) return target = static_cast<V>(*d), true;
+        if (auto* i = std::get_if<long long>(&value)) return target = static_cast<V>(*i), true;
+        return false;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        if (auto* s = std::get_if<std::string>(&value)) return target = *s, true;
+        return false;
+    } else {
+        return false;  // references are scene content, not written from text
+    }
+}
+
+template <class V>
+constexpr FieldKind kindOf() {
+    if constexpr (std::is_same_v<V, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_enum_v<V>)
+        return FieldKind::Enum;
+    else if constexpr (std::is_integral_v<V>)
+        return FieldKind::Int;
+    else if constexpr (std::is_floating_point_v<V>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<V, std::string>)
+        return FieldKind::String;
+    else if constexpr (IsRef<V>::value)
+        return FieldKind::Object;
+    else
+        return FieldKind::ObjectList;
+}
+
+template <class T, class... A>
+struct OpCaller;
+
+}  // namespace detail
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {
+        info_.liveInstance = []() -> void* {
+            Engine* e = Engine::currentOrNull();
+            if constexpr (std::is_base_of_v<Component, T>)
+                return e ? e->findComponent<T>() : nullptr;
+            else
+                return nullptr;
+        };
+        info_.fromComponent = [](Component* c) -> void* {
+            if constexpr (std::is_base_of_v<Component, T>)
+                return dynamic_cast<T*>(c);
+            else
+                return nullptr;
+        };
+    }
+
+    /// Where the live instance comes from (a static instance field, usually).
+    ClassBuilder& instance(std::function<T*()> get) {
+        info_.liveInstance = [get]() -> void* { return get(); };
+        return *this;
+    }
+
+    template <class V>
+    ClassBuilder& field(const std::string& name, V T::*member) {
+        FieldInfo f{name, detail::kindOf<V>(), false, nullptr, nullptr, {}};
+        f.get = [member](void* inst) { return detail::readValue(static_cast<T*>(inst)->*member); };
+        if constexpr (!detail::IsRef<V>::value && !detail::IsRefList<V>::value)
+            f.set = [member](void* inst, const FieldValue& v) {
+                return detail::writeValue(static_cast<T*>(inst)->*member, v);
+            };
+        info_.fields[name] = std::move(f);
+        return *this;
+    }
+
+    template <class V>
+    ClassBuilder& staticField(const std::string& name, V* variable) {
+        FieldInfo f{name, detail::kindOf<V>(), true, nullptr, nullptr, {}};
+        f.get = [variable](void*) { return detail::readValue(*variable); };
+        if constexpr (!detail::IsRef<V>::value && !detail::IsRefList<V>::value)
+            f.set = [variable](void*, const FieldValue& v) { return detail::writeValue(*variable, v); };
+        info_.fields[name] = std::move(f);
+        return *this;
+    }
+
+    /// Names for an enum field registered with field()/staticField().
+    ClassBuilder& enumNames(const std::string& fieldName,
+                            std::vector<std::pair<std::string, long long>> names) {
+        info_.fields[fieldName].enumNames = std::move(names);
+        return *this;
+    }
+
+    ClassBuilder& op(const std::string& name, void (T::*fn)()) {
+        info_.operations[name] = {name, false, [fn](void* inst, const std::string&) {
+                                      (static_cast<T*>(inst)->*fn)();
+                                      return true;
+                                  }};
+        return *this;
+    }
+    ClassBuilder& op(const std::string& name, void (T::*fn)(std::string)) {
+        info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
+                                      (static_cast<T*>(inst)->*fn)(a);
+                                      return true;
+                                  }};
+        return *this;
+    }
+    ClassBuilder& op(const std::string& name, void (T::*fn)(const std::string&)) {
+        info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
+                                      (static_cast<T*>(inst)->*fn)(a);
+                                      return true;
+                                  }};
+        return *this;
+    }
+    ClassBuilder& op(const std::string& name, void (T::*fn)(int)) {
+        info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
+                                      long long n = 0;
+                                      if (!detail::parseLongText(a, n)) return false;
+                                      (static_cast<T*>(inst)->*fn)(static_cast<int>(n));
+                                      return true;
+                                  }};
+        return *this;
+    }
+    ClassBuilder& op(const std::string& name, void (T::*fn)(float)) {
+        info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
+                                      double d = 0;
+                                      if (!detail::parseDoubleText(a, d)) return false;
+                                      (static_cast<T*>(inst)->*fn)(static_cast<float>(d));
+                                      return true;
+                                  }};
+        return *this;
+    }
+    ClassBuilder& op(const std::string& name, void (T::*fn)(bool)) {
+        info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
+                                      bool b = false;
+                                      if (!detail::parseBoolText(a, b)) return false;
+                                      (static_cast<T*>(inst)->*fn)(b);
+                                      return true;
+                                  }};
+        return *this;
+    }
+    /// Any other signature: a function of (T&, argument text) returning false on a bad one.
+    ClassBuilder& op(const std::string& name, bool takesArgument,
+                     std::function<bool(T&, const std::string&)> fn) {
+        info_.operations[name] = {name, takesArgument, [fn](void* inst, const std::string& a) {
+                                      return fn(*static_cast<T*>(inst), a);
+                                  }};
+        return *this;
+    }
+
+private:
+    ClassInfo& info_;
+};
+
+template <class T>
+ClassBuilder<T> registerClass(const std::string& name) {
+    return ClassBuilder<T>(ClassRegistry::global().add(name));
+}
+
+}  // namespace engine
