@@ -54,6 +54,7 @@ void GameSession::setUpEngine(std::shared_ptr<engine::Clock> clock) {
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{std::move(clock)});
     engine_->addModule(std::make_unique<PrefsAutosave>(prefs_));
     engine_->setBuildList(content::buildList());
+    content::registerContentClasses();
 }
 
 void GameSession::buildConsole() {

@@ -1,8 +1,11 @@
 # Shared compile settings and the one way a folder becomes a library.
 
 add_library(parkade_flags INTERFACE)
+# g++ 12 reports std::variant and std::optional members as "maybe uninitialized" at -O2,
+# falsely; the check stays on in Debug builds, where it is reliable.
 target_compile_options(parkade_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
-  $<$<BOOL:${PARKADE_WERROR}>:-Werror>)
+  $<$<BOOL:${PARKADE_WERROR}>:-Werror>
+  $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
 target_include_directories(parkade_flags INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(parkade_flags INTERFACE PARKADE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 

@@ -1,8 +1,11 @@
 #include "content/build_list.h"
 
+#include "content/demo/counter_panel.h"
 #include "content/scenes/placeholder_scene.h"
 
 namespace content {
+
+void registerContentClasses() { CounterPanel::registerClass(); }
 
 std::vector<engine::SceneEntry> buildList() {
     return {
@@ -11,6 +14,7 @@ std::vector<engine::SceneEntry> buildList() {
         {2, "Gameplay", placeholderScene("Gameplay")},
         {3, "GameplayCity", placeholderScene("GameplayCity")},
         {4, "multiLevel", placeholderScene("multiLevel")},
+        {-1, "ConsoleDemo", buildConsoleDemo},
     };
 }
 

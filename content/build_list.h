@@ -11,4 +11,7 @@ namespace content {
 /// scenes reached by name only (the free-drive and test-drive scenes).
 std::vector<engine::SceneEntry> buildList();
 
+/// Registers the operations and fields of content's own components with the class registry.
+void registerContentClasses();
+
 }  // namespace content

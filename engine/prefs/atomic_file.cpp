@@ -19,7 +19,9 @@ std::string errnoText(const std::string& what) {
 
 // Temporary files are "<target name>.tmp-<pid>-<n>" so that they sort next to the target and a
 // leftover one can be recognised and removed.
-std::string tempPrefix(const fs::path& target) { return target.filename().string() + ".tmp-"; }
+std::string tempPrefix(const fs::path& target) {
+    return target.filename().string() + ".tmp-";
+}
 
 fs::path folderOf(const fs::path& target) {
     fs::path folder = target.parent_path();

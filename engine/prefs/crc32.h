@@ -8,13 +8,13 @@
 namespace engine {
 
 class Crc32 {
-public:
+  public:
     /// Adds these bytes to the running checksum.
     void update(std::string_view bytes);
     /// The checksum of every byte added so far.
     std::uint32_t value() const { return ~state_; }
 
-private:
+  private:
     std::uint32_t state_ = 0xFFFFFFFFu;
 };
 

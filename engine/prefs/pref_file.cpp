@@ -46,7 +46,8 @@ void moveAsideAndWarn(const std::string& path, const std::string& problem, std::
     std::string aside = freeDamagedName(path);
     std::error_code ec;
     fs::rename(path, aside, ec);
-    std::string where = ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside;
+    std::string where =
+        ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside;
     Log::warning("Prefs: " + path + " is damaged: " + problem + "; kept " + std::to_string(kept) +
                  " values read before the damage and " + where);
 }

@@ -16,9 +16,12 @@ constexpr std::string_view kEndPrefix = "end ";
 
 char typeLetter(const PrefValue& value) {
     switch (prefTypeOf(value)) {
-        case PrefType::Int: return 'i';
-        case PrefType::Float: return 'f';
-        default: return 's';
+        case PrefType::Int:
+            return 'i';
+        case PrefType::Float:
+            return 'f';
+        default:
+            return 's';
     }
 }
 
@@ -91,7 +94,7 @@ bool parseEntryLine(std::string_view line, PrefEntry& entry) {
 
 // Splits the file into lines, remembering whether each ended with '\n'.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view text) : text_(text) {}
     bool atEnd() const { return pos_ >= text_.size(); }
     int lineNumber() const { return lineNumber_; }
@@ -106,7 +109,7 @@ public:
         return line;
     }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
     int lineNumber_ = 0;

@@ -7,16 +7,29 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-bool isControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+bool isControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
 
 void appendEscaped(std::string& out, unsigned char byte) {
     switch (byte) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\n': out += "\\n"; return;
-        case '\t': out += "\\t"; return;
-        case '\r': out += "\\r"; return;
-        default: break;
+        case '"':
+            out += "\\\"";
+            return;
+        case '\\':
+            out += "\\\\";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        case '\t':
+            out += "\\t";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        default:
+            break;
     }
     out += "\\x";
     out += kHexDigits[byte >> 4];
@@ -36,13 +49,20 @@ std::optional<char> readEscape(std::string_view line, std::size_t& pos) {
     char kind = line[pos + 1];
     pos += 2;
     switch (kind) {
-        case '"': return '"';
-        case '\\': return '\\';
-        case 'n': return '\n';
-        case 't': return '\t';
-        case 'r': return '\r';
-        case 'x': break;
-        default: return std::nullopt;
+        case '"':
+            return '"';
+        case '\\':
+            return '\\';
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'r':
+            return '\r';
+        case 'x':
+            break;
+        default:
+            return std::nullopt;
     }
     if (pos + 2 > line.size()) return std::nullopt;
     auto high = hexValue(line[pos]);

@@ -30,9 +30,15 @@ bool holdsSame(const PrefValue& slot, std::string_view value) {
     return held && *held == value;
 }
 
-void assign(PrefValue& slot, std::int32_t value) { slot.emplace<std::int32_t>(value); }
-void assign(PrefValue& slot, float value) { slot.emplace<float>(value); }
-void assign(PrefValue& slot, std::string_view value) { slot.emplace<std::string>(value); }
+void assign(PrefValue& slot, std::int32_t value) {
+    slot.emplace<std::int32_t>(value);
+}
+void assign(PrefValue& slot, float value) {
+    slot.emplace<float>(value);
+}
+void assign(PrefValue& slot, std::string_view value) {
+    slot.emplace<std::string>(value);
+}
 
 }  // namespace
 
@@ -76,13 +82,21 @@ void PrefStore::put(std::string_view key, const T& value) {
     markDirty();
 }
 
-void PrefStore::setInt(std::string_view key, std::int32_t value) { put(key, value); }
+void PrefStore::setInt(std::string_view key, std::int32_t value) {
+    put(key, value);
+}
 
-void PrefStore::setFloat(std::string_view key, float value) { put(key, canonicalFloat(value)); }
+void PrefStore::setFloat(std::string_view key, float value) {
+    put(key, canonicalFloat(value));
+}
 
-void PrefStore::setString(std::string_view key, std::string_view value) { put(key, value); }
+void PrefStore::setString(std::string_view key, std::string_view value) {
+    put(key, value);
+}
 
-bool PrefStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+bool PrefStore::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 PrefType PrefStore::typeOf(std::string_view key) const {
     const PrefValue* slot = find(key);
@@ -142,7 +156,9 @@ void PrefStore::save() {
     dirtySince_.reset();
 }
 
-bool PrefStore::flush() { return writer_.flush(); }
+bool PrefStore::flush() {
+    return writer_.flush();
+}
 
 void PrefStore::markDirty() {
     if (dirty_) return;

@@ -20,7 +20,7 @@
 namespace engine {
 
 class PrefStore {
-public:
+  public:
     /// An empty, in-memory store; open() gives it a file.
     PrefStore() = default;
     /// Saves unsaved changes if a file is open, waits until they are on disk, stops the writer.
@@ -77,7 +77,7 @@ public:
     /// True if some change has not been handed to the writer yet.
     bool hasUnsavedChanges() const { return dirty_; }
 
-private:
+  private:
     // Hashes std::string and std::string_view alike, so lookups by view never build a string.
     struct KeyHash {
         using is_transparent = void;

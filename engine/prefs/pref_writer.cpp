@@ -19,8 +19,10 @@ PrefWriter::~PrefWriter() {
 }
 
 void PrefWriter::submit(std::string path, PrefSnapshot snapshot) {
+    std::optional<Job> replaced;  // freed after unlocking, so the writer never waits on it
     {
         std::lock_guard lock(mutex_);
+        replaced = std::move(pending_);
         pending_ = Job{std::move(path), std::move(snapshot), ++submitted_};
     }
     if (!thread_.joinable()) startThread();

@@ -18,7 +18,7 @@ namespace engine {
 /// Only the newest waiting snapshot is written: one replaced before the thread reaches it is
 /// dropped. submit, flush and takeFailure are for the one owning thread.
 class PrefWriter {
-public:
+  public:
     PrefWriter() = default;
     /// Writes whatever was handed off, then joins the thread.
     ~PrefWriter();
@@ -32,7 +32,7 @@ public:
     /// True once after a write failed with no successful write since, so the owner can retry.
     bool takeFailure();
 
-private:
+  private:
     struct Job {
         std::string path;
         PrefSnapshot snapshot;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     /// Makes store the current store (not owned); nullptr selects the in-memory stand-in.
     static void use(PrefStore* store) { current_ = store; }
     /// The current store.
@@ -57,7 +57,7 @@ public:
     /// PrefStore::flush on the current store.
     static bool flush() { return store().flush(); }
 
-private:
+  private:
     static PrefStore& standIn();
     static inline PrefStore* current_ = nullptr;
 };

@@ -7,7 +7,7 @@
 namespace prefs_test {
 
 class AllocationCounter {
-public:
+  public:
     AllocationCounter();
     ~AllocationCounter();
     AllocationCounter(const AllocationCounter&) = delete;
@@ -16,7 +16,7 @@ public:
     /// Allocations on this thread since construction.
     std::size_t count() const;
 
-private:
+  private:
     std::size_t start_;
 };
 

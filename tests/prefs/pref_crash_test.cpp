@@ -28,7 +28,9 @@ constexpr int kKills = 300;
 constexpr int kDerivedKeys = 50;
 constexpr int kMaxKillDelayUs = 12000;
 
-std::string derivedKey(int i) { return "k" + std::to_string(i); }
+std::string derivedKey(int i) {
+    return "k" + std::to_string(i);
+}
 
 // A string whose length and bytes depend on the generation, so files differ in size.
 std::string derivedText(int gen, int i) {
@@ -41,9 +43,15 @@ void writeGeneration(PrefStore& store, int gen) {
     store.setInt("gen", gen);
     for (int i = 0; i < kDerivedKeys; ++i) {
         switch (i % 3) {
-            case 0: store.setInt(derivedKey(i), gen * 1000 + i); break;
-            case 1: store.setFloat(derivedKey(i), static_cast<float>(gen) * 0.5f + i); break;
-            default: store.setString(derivedKey(i), derivedText(gen, i)); break;
+            case 0:
+                store.setInt(derivedKey(i), gen * 1000 + i);
+                break;
+            case 1:
+                store.setFloat(derivedKey(i), static_cast<float>(gen) * 0.5f + i);
+                break;
+            default:
+                store.setString(derivedKey(i), derivedText(gen, i));
+                break;
         }
     }
 }
@@ -56,11 +64,15 @@ std::string differenceFromGeneration(const PrefStore& store, int gen) {
     for (int i = 0; gen > 0 && i < kDerivedKeys; ++i) {
         bool same = false;
         switch (i % 3) {
-            case 0: same = store.getInt(derivedKey(i), -1) == gen * 1000 + i; break;
+            case 0:
+                same = store.getInt(derivedKey(i), -1) == gen * 1000 + i;
+                break;
             case 1:
                 same = store.getFloat(derivedKey(i), -1.f) == static_cast<float>(gen) * 0.5f + i;
                 break;
-            default: same = store.getString(derivedKey(i)) == derivedText(gen, i); break;
+            default:
+                same = store.getString(derivedKey(i)) == derivedText(gen, i);
+                break;
         }
         if (!same) return derivedKey(i) + " is not from generation " + std::to_string(gen);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,49 +52,77 @@ struct DamageCase {
     const char* problem;  // appears in the warning
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const DamageCase kDamageCases[] = {
     {"Empty", [] { return std::string(); }, {}, "empty"},
     {"ZeroFilled", [] { return std::string(300, '\0'); }, {}, "not the header"},
-    {"Garbage", [] { return std::string("\x89PNG\r\n\x1a\n\xff\xfe garbage\n\n"); }, {},
+    {"Garbage",
+     [] { return std::string("\x89PNG\r\n\x1a\n\xff\xfe garbage\n\n"); },
+     {},
      "not the header"},
     {"HeaderOnlyCutShort", [] { return std::string("parkade-pr"); }, {}, "not the header"},
-    {"NewerVersion", [] { return replaceLine(wholeFile(), 1, "parkade-prefs 2"); }, {},
+    {"NewerVersion",
+     [] { return replaceLine(wholeFile(), 1, "parkade-prefs 2"); },
+     {},
      "not the header"},
     {"CutInTheMiddleOfALine",
-     [] { return wholeFile().substr(0, startOfLine(wholeFile(), 4) + 8); }, {"a", "b"},
+     [] { return wholeFile().substr(0, startOfLine(wholeFile(), 4) + 8); },
+     {"a", "b"},
      "line 4 is cut short"},
     {"CutInsideANumber",
-     [] { return wholeFile().substr(0, startOfLine(wholeFile(), 3) + 7); }, {"a"},
+     [] { return wholeFile().substr(0, startOfLine(wholeFile(), 3) + 7); },
+     {"a"},
      "line 3 is cut short"},
-    {"CutAtALineEnd", [] { return wholeFile().substr(0, startOfLine(wholeFile(), 5)); },
-     {"a", "b", "c"}, "before its end line"},
+    {"CutAtALineEnd",
+     [] { return wholeFile().substr(0, startOfLine(wholeFile(), 5)); },
+     {"a", "b", "c"},
+     "before its end line"},
     {"CutInsideTheEndLine",
-     [] { return wholeFile().substr(0, wholeFile().size() - 3); }, {"a", "b", "c", "d"},
+     [] { return wholeFile().substr(0, wholeFile().size() - 3); },
+     {"a", "b", "c", "d"},
      "line 6 is cut short"},
-    {"MalformedLine", [] { return replaceLine(wholeFile(), 4, "s \"c\" unquoted"); }, {"a", "b"},
+    {"MalformedLine",
+     [] { return replaceLine(wholeFile(), 4, "s \"c\" unquoted"); },
+     {"a", "b"},
      "line 4 is not a value line"},
-    {"UnknownType", [] { return replaceLine(wholeFile(), 3, "q \"b\" 2.5"); }, {"a"},
+    {"UnknownType",
+     [] { return replaceLine(wholeFile(), 3, "q \"b\" 2.5"); },
+     {"a"},
      "line 3 is not a value line"},
-    {"BadEscape", [] { return replaceLine(wholeFile(), 4, "s \"c\" \"bad \\q escape\""); },
-     {"a", "b"}, "line 4"},
-    {"IntOutOfRange", [] { return replaceLine(wholeFile(), 2, "i \"a\" 2147483648"); }, {},
+    {"BadEscape",
+     [] { return replaceLine(wholeFile(), 4, "s \"c\" \"bad \\q escape\""); },
+     {"a", "b"},
+     "line 4"},
+    {"IntOutOfRange",
+     [] { return replaceLine(wholeFile(), 2, "i \"a\" 2147483648"); },
+     {},
      "line 2"},
-    {"WrongChecksum", [] { return replaceLine(wholeFile(), 5, "i \"d\" 5"); },
-     {"a", "b", "c", "d"}, "checksum is wrong"},
+    {"WrongChecksum",
+     [] { return replaceLine(wholeFile(), 5, "i \"d\" 5"); },
+     {"a", "b", "c", "d"},
+     "checksum is wrong"},
     {"WrongCount",
      [] {
          std::string text = wholeFile();
          return text.replace(startOfLine(text, 6), 5, "end 5");
      },
-     {"a", "b", "c", "d"}, "counts 5 values but 4 were read"},
-    {"MalformedEndLine", [] { return replaceLine(wholeFile(), 6, "end of file"); },
-     {"a", "b", "c", "d"}, "end line"},
-    {"DataAfterTheEndLine", [] { return wholeFile() + "i \"z\" 26\n"; }, {"a", "b", "c", "d"},
+     {"a", "b", "c", "d"},
+     "counts 5 values but 4 were read"},
+    {"MalformedEndLine",
+     [] { return replaceLine(wholeFile(), 6, "end of file"); },
+     {"a", "b", "c", "d"},
+     "end line"},
+    {"DataAfterTheEndLine",
+     [] { return wholeFile() + "i \"z\" 26\n"; },
+     {"a", "b", "c", "d"},
      "after the end line"},
 };
 
 class PrefDamage : public testing::TestWithParam<DamageCase> {
-protected:
+  protected:
     std::vector<std::string> asideFiles() const {
         std::vector<std::string> found;
         for (const std::string& name : dir_.names())

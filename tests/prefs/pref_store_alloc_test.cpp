@@ -14,7 +14,7 @@ using engine::PrefStore;
 using prefs_test::AllocationCounter;
 
 class PrefStoreAllocation : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 0; i < 300; ++i) store_.setInt("filler.key.number." + std::to_string(i), i);
         store_.setInt("Winscore", 10);

@@ -122,7 +122,9 @@ void expectRoundTrip(const std::vector<Sample>& samples) {
     for (const Sample& sample : samples) expectValue(reader, sample.key, sample.value);
 }
 
-TEST(PrefStoreRoundTrip, EdgeValuesAndKeysReadBackExactly) { expectRoundTrip(edgeSamples()); }
+TEST(PrefStoreRoundTrip, EdgeValuesAndKeysReadBackExactly) {
+    expectRoundTrip(edgeSamples());
+}
 
 TEST(PrefStoreRoundTrip, RandomValuesReadBackExactly) {
     std::mt19937 rng(12345);
@@ -131,8 +133,12 @@ TEST(PrefStoreRoundTrip, RandomValuesReadBackExactly) {
         std::string key = "random." + std::to_string(i);
         std::uint32_t bits = rng();
         switch (i % 3) {
-            case 0: samples.push_back({key, static_cast<std::int32_t>(bits)}); break;
-            case 1: samples.push_back({key, std::bit_cast<float>(bits)}); break;
+            case 0:
+                samples.push_back({key, static_cast<std::int32_t>(bits)});
+                break;
+            case 1:
+                samples.push_back({key, std::bit_cast<float>(bits)});
+                break;
             default: {
                 std::string text(rng() % 40, '\0');
                 for (char& ch : text) ch = static_cast<char>(rng());
@@ -269,7 +275,7 @@ TEST(PrefStoreOpen, WithoutAFileSaveAndFlushDoNothing) {
 
 // A store with one saved value, for the tests about when the file is rewritten.
 class PrefStoreSaved : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(store_.open(path_));
         store_.setInt("coins", 10);

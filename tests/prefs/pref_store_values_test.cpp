@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,10 @@ TEST_P(PrefStoreChange, MarksUnsavedOnlyForARealChange) {
     ASSERT_FALSE(store.hasUnsavedChanges());
     GetParam().write(store);
     EXPECT_EQ(store.hasUnsavedChanges(), GetParam().changes);
+}
+
+void PrintTo(const ChangeCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
 const ChangeCase kChangeCases[] = {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 /// A fresh folder under the system temp folder, removed with everything in it on destruction.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "parkade-prefs-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
@@ -44,7 +44,7 @@ public:
         return result;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -66,7 +66,7 @@ struct FileIdentity {
 };
 
 inline FileIdentity identityOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
     return {st.st_ino, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-using engine::PrefStore;
 using engine::Prefs;
+using engine::PrefStore;
 using engine::PrefType;
 
 class PrefsFacade : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         Prefs::use(nullptr);
         Prefs::deleteAll();  // leave the stand-in as empty as it started
