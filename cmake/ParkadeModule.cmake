@@ -42,11 +42,17 @@ function(parkade_test name dir)
     GTest::gmock)
   target_compile_definitions(${name} PRIVATE PARKADE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PARKADE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  set(_props ENVIRONMENT "PARKADE_DATA=${PROJECT_SOURCE_DIR}/data")
-  if(T_LABELS)
-    list(APPEND _props LABELS "${T_LABELS}")
+  # gtest_discover_tests writes labels unquoted, so a test gets one label: "tsan" for the
+  # threaded suites, else the first one given.
+  if("tsan" IN_LIST T_LABELS)
+    set(_label tsan)
+  elseif(T_LABELS)
+    list(GET T_LABELS 0 _label)
+  else()
+    set(_label unit)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES
+    LABELS ${_label} ENVIRONMENT "PARKADE_DATA=${PROJECT_SOURCE_DIR}/data")
   # Threaded tests also run in the ThreadSanitizer build, which builds only them.
   if("tsan" IN_LIST T_LABELS)
     add_dependencies(tsan_tests ${name})

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/core/main_thread_queue.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+TEST(MainThreadQueue, WorkFromManyThreadsRunsOnTheDrainingThreadInPostingOrder) {
+    MainThreadQueue queue;
+    constexpr int kThreads = 4, kEach = 500;
+    std::vector<std::vector<int>> seen(kThreads);  // touched only while draining
+    const auto mainId = std::this_thread::get_id();
+    std::atomic<int> offThread{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t)
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i)
+                queue.post([&, t, i] {
+                    if (std::this_thread::get_id() != mainId) ++offThread;
+                    seen[t].push_back(i);
+                });
+        });
+    std::size_t ran = 0;
+    while (ran < kThreads * kEach) ran += queue.drain();
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(offThread.load(), 0);
+    for (auto& s : seen) {
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(kEach));
+        EXPECT_TRUE(std::is_sorted(s.begin(), s.end()));
+    }
+}
+
+class QueueFrameTest : public EngineFixture {};
+
+TEST_F(QueueFrameTest, PostedWorkRunsAtTheStartOfTheNextFrameAndWorkPostedThenWaits) {
+    loadEmptyScene();
+    std::vector<std::string> order;
+    std::thread([&] {
+        engine.mainThread().post([&] {
+            order.push_back("first");
+            engine.mainThread().post([&] { order.push_back("second"); });
+        });
+    }).join();
+    EXPECT_TRUE(order.empty());
+    frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+    frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+}
+
+}  // namespace
