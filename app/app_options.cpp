@@ -9,7 +9,9 @@ namespace {
 bool isPassThroughWithValue(const std::string& a) {
     return a == "--ads-sandbox" || a == "--remote-config" || a == "--screenshot" || a == "--frames";
 }
-bool isPassThroughFlag(const std::string& a) { return a == "--offline" || a == "--fullscreen"; }
+bool isPassThroughFlag(const std::string& a) {
+    return a == "--offline" || a == "--fullscreen";
+}
 
 }  // namespace
 

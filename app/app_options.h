@@ -10,12 +10,12 @@ namespace app {
 
 struct AppOptions {
     bool headless = false;
-    std::string script;        // --script FILE: run it headless, exit non-zero on failures
-    std::string dataDir;       // --data-dir DIR
-    std::uint64_t seed = 1;    // --seed N
-    std::string scene;         // --scene NAME|INDEX: start there instead of the splash
-    double seconds = 0;        // --seconds S: headless run length (0: until the game quits)
-    double fps = 60;           // --fps N: simulated frames per second headless
+    std::string script;      // --script FILE: run it headless, exit non-zero on failures
+    std::string dataDir;     // --data-dir DIR
+    std::uint64_t seed = 1;  // --seed N
+    std::string scene;       // --scene NAME|INDEX: start there instead of the splash
+    double seconds = 0;      // --seconds S: headless run length (0: until the game quits)
+    double fps = 60;         // --fps N: simulated frames per second headless
     bool help = false;
     std::vector<std::string> passThrough;  // options for the subsystems (ads, remote, …)
 };

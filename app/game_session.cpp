@@ -27,7 +27,9 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {
     buildConsole();
 }
 
-GameSession::~GameSession() { shutDown(); }
+GameSession::~GameSession() {
+    shutDown();
+}
 
 void GameSession::setUpDataFolder() {
     if (!options_.dataDir.empty()) {
@@ -36,7 +38,8 @@ void GameSession::setUpDataFolder() {
     }
     if (options_.script.empty()) return;  // the player's own folder
     // A script starts from a fresh, empty folder of its own.
-    std::string pattern = (std::filesystem::temp_directory_path() / "parkade-script-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "parkade-script-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) {
         tempDataDir_ = made;
         engine::Paths::setDataDir(tempDataDir_);
@@ -59,11 +62,12 @@ void GameSession::setUpEngine(std::shared_ptr<engine::Clock> clock) {
 
 void GameSession::buildConsole() {
     engine::addCoreCommands(console_);
-    console_.addCommand("help", "help  - list the commands", [this](engine::ConsoleContext&, const engine::CommandArgs&) {
-        std::string text;
-        for (auto& line : console_.help()) text += line + "\n";
-        return engine::CommandResult::success(text);
-    });
+    console_.addCommand("help", "help  - list the commands",
+                        [this](engine::ConsoleContext&, const engine::CommandArgs&) {
+                            std::string text;
+                            for (auto& line : console_.help()) text += line + "\n";
+                            return engine::CommandResult::success(text);
+                        });
 }
 
 void GameSession::startFirstScene() {
@@ -75,12 +79,14 @@ int GameSession::runHeadless() {
     HeadlessContext ctx(*engine_, simClock_, options_.fps);
     if (!options_.script.empty()) {
         startFirstScene();
-        engine::ScriptReport report = engine::runScriptFile(console_, ctx, options_.script, std::cout);
+        engine::ScriptReport report =
+            engine::runScriptFile(console_, ctx, options_.script, std::cout);
         return report.ok() ? 0 : 1;
     }
     startFirstScene();
     std::cout << "Running headless on simulated time"
-              << (options_.seconds > 0 ? engine::cat(" for ", options_.seconds, " s") : std::string())
+              << (options_.seconds > 0 ? engine::cat(" for ", options_.seconds, " s")
+                                       : std::string())
               << std::endl;
     while (!engine_->quitRequested()) {
         ctx.runFrames(1);

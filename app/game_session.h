@@ -13,7 +13,7 @@
 namespace app {
 
 class GameSession {
-public:
+  public:
     explicit GameSession(AppOptions options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -26,7 +26,7 @@ public:
     engine::Engine& engine() { return *engine_; }
     engine::Console& console() { return console_; }
 
-private:
+  private:
     void setUpDataFolder();
     void setUpPrefs();
     void setUpEngine(std::shared_ptr<engine::Clock> clock);

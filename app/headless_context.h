@@ -10,7 +10,7 @@
 namespace app {
 
 class HeadlessContext : public engine::ConsoleContext {
-public:
+  public:
     HeadlessContext(engine::Engine& engine, std::shared_ptr<engine::SimulatedClock> clock,
                     double fps)
         : engine_(engine), clock_(std::move(clock)), fps_(fps) {}
@@ -22,7 +22,7 @@ public:
     void setFramesPerSecond(double fps) override { fps_ = fps; }
     engine::LogCapture& log() override { return log_; }
 
-private:
+  private:
     engine::Engine& engine_;
     std::shared_ptr<engine::SimulatedClock> clock_;
     double fps_;

@@ -9,11 +9,11 @@
 namespace app {
 
 class PrefsAutosave : public engine::EngineModule {
-public:
+  public:
     explicit PrefsAutosave(engine::PrefStore& store) : store_(store) {}
     void endFrame(engine::Engine& e) override { store_.tick(e.time().unscaledTime); }
 
-private:
+  private:
     engine::PrefStore& store_;
 };
 

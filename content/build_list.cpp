@@ -5,7 +5,9 @@
 
 namespace content {
 
-void registerContentClasses() { CounterPanel::registerClass(); }
+void registerContentClasses() {
+    CounterPanel::registerClass();
+}
 
 std::vector<engine::SceneEntry> buildList() {
     return {

@@ -47,8 +47,8 @@ void CounterPanel::registerClass() {
 
 namespace {
 
-engine::Entity& uiObject(engine::Scene& s, const char* name, engine::Entity* parent, engine::Vec2 pos,
-                         engine::Vec2 size) {
+engine::Entity& uiObject(engine::Scene& s, const char* name, engine::Entity* parent,
+                         engine::Vec2 pos, engine::Vec2 size) {
     engine::Entity& e = s.createEntity(name, parent);
     e.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, size, pos);
     return e;

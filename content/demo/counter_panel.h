@@ -15,7 +15,7 @@ namespace content {
 enum class CounterMood { Calm, Busy };
 
 class CounterPanel : public engine::Component {
-public:
+  public:
     // Scene content.
     engine::Ref<engine::Text> label;
     engine::Ref<engine::Slider> slider;
@@ -33,10 +33,10 @@ public:
 
     static void registerClass();
 
-protected:
+  protected:
     void onStart() override { refresh(); }
 
-private:
+  private:
     void refresh();
 };
 

@@ -30,9 +30,9 @@ CommandResult press(ConsoleContext& ctx, const CommandArgs& a) {
         seenBlocked = true;
     }
     if (!found)
-        return CommandResult::failure(cat("no active, interactable button is bound to ", a[1],
-                                          arg.empty() ? "" : " " + arg,
-                                          seenBlocked ? " (one exists but cannot be pressed)" : ""));
+        return CommandResult::failure(
+            cat("no active, interactable button is bound to ", a[1], arg.empty() ? "" : " " + arg,
+                seenBlocked ? " (one exists but cannot be pressed)" : ""));
     found->click();
     return CommandResult::success();
 }

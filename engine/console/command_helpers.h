@@ -13,7 +13,9 @@ namespace engine {
 /// Console numbers compare within this.
 inline constexpr double kConsoleTolerance = 1e-3;
 
-inline bool nearlyEqual(double a, double b) { return std::fabs(a - b) <= kConsoleTolerance; }
+inline bool nearlyEqual(double a, double b) {
+    return std::fabs(a - b) <= kConsoleTolerance;
+}
 
 inline std::optional<bool> parseBoolWord(const std::string& s) {
     if (s == "true" || s == "yes" || s == "on") return true;

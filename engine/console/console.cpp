@@ -71,8 +71,8 @@ CommandResult Console::execute(ConsoleContext& ctx, const std::string& line) {
     if (isExpect && args.size() < 2) return CommandResult::failure("expect what?");
     auto it = table.find(isExpect ? args[1] : args[0]);
     if (it == table.end())
-        return CommandResult::failure(cat("unknown command '", isExpect ? "expect " + args[1] : args[0],
-                                          "' (try 'help')"));
+        return CommandResult::failure(
+            cat("unknown command '", isExpect ? "expect " + args[1] : args[0], "' (try 'help')"));
     try {
         return it->second.handler(ctx, args);
     } catch (const std::exception& e) {

@@ -29,7 +29,7 @@ class Console;
 
 /// What a command can do with the running game.
 class ConsoleContext {
-public:
+  public:
     virtual ~ConsoleContext() = default;
     virtual Engine& engine() = 0;
     /// Runs whole frames at the console's frame rate until this much unscaled time passed.
@@ -45,7 +45,7 @@ using CommandArgs = std::vector<std::string>;
 using CommandHandler = std::function<CommandResult(ConsoleContext&, const CommandArgs&)>;
 
 class Console {
-public:
+  public:
     Console();
     ~Console();
 
@@ -63,7 +63,7 @@ public:
     /// Usage lines of every command, sorted.
     std::vector<std::string> help() const;
 
-private:
+  private:
     struct Entry {
         std::string usage;
         CommandHandler handler;

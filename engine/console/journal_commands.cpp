@@ -18,14 +18,16 @@ std::string listText(const std::vector<std::string>& v) {
 CommandResult expectEvent(ConsoleContext&, const CommandArgs& a) {
     if (a.size() != 3) return usageError("expect event NAME");
     auto events = EventJournal::events();
-    if (std::find(events.begin(), events.end(), a[2]) != events.end()) return CommandResult::success();
+    if (std::find(events.begin(), events.end(), a[2]) != events.end())
+        return CommandResult::success();
     return expected("event " + a[2], listText(events));
 }
 
 CommandResult expectNoEvent(ConsoleContext&, const CommandArgs& a) {
     if (a.size() != 3) return usageError("expect no-event NAME");
     auto events = EventJournal::events();
-    if (std::find(events.begin(), events.end(), a[2]) == events.end()) return CommandResult::success();
+    if (std::find(events.begin(), events.end(), a[2]) == events.end())
+        return CommandResult::success();
     return expected("no event " + a[2], listText(events));
 }
 
@@ -45,14 +47,16 @@ CommandResult events(ConsoleContext&, const CommandArgs& a) {
 CommandResult expectLog(ConsoleContext& ctx, const CommandArgs& a) {
     if (a.size() != 3) return usageError("expect log \"TEXT\"");
     if (ctx.log().contains(a[2])) return CommandResult::success();
-    return expected("a log line containing \"" + a[2] + "\"", cat(ctx.log().lines().size(), " lines without it"));
+    return expected("a log line containing \"" + a[2] + "\"",
+                    cat(ctx.log().lines().size(), " lines without it"));
 }
 
 CommandResult expectNoLog(ConsoleContext& ctx, const CommandArgs& a) {
     if (a.size() != 3) return usageError("expect no-log \"TEXT\"");
     if (!ctx.log().contains(a[2])) return CommandResult::success();
     for (auto& l : ctx.log().lines())
-        if (l.text.find(a[2]) != std::string::npos) return expected("no log line with \"" + a[2] + "\"", "\"" + l.text + "\"");
+        if (l.text.find(a[2]) != std::string::npos)
+            return expected("no log line with \"" + a[2] + "\"", "\"" + l.text + "\"");
     return CommandResult::failure("log changed while checking");
 }
 

@@ -14,7 +14,8 @@ CommandResult pref(ConsoleContext&, const CommandArgs& a) {
     const std::string& key = a[2];
     if (a[1] == "int") {
         auto v = parseInt(a[3]);
-        if (!v || *v < INT32_MIN || *v > INT32_MAX) return CommandResult::failure("not a 32-bit integer: " + a[3]);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX)
+            return CommandResult::failure("not a 32-bit integer: " + a[3]);
         Prefs::setInt(key, static_cast<std::int32_t>(*v));
     } else if (a[1] == "float") {
         auto v = parseDouble(a[3]);
@@ -30,10 +31,14 @@ CommandResult pref(ConsoleContext&, const CommandArgs& a) {
 
 std::string storedText(const std::string& key) {
     switch (Prefs::typeOf(key)) {
-        case PrefType::Int: return cat("int ", Prefs::getInt(key));
-        case PrefType::Float: return cat("float ", floatToString(Prefs::getFloat(key)));
-        case PrefType::String: return cat("string \"", Prefs::getString(key), "\"");
-        case PrefType::None: break;
+        case PrefType::Int:
+            return cat("int ", Prefs::getInt(key));
+        case PrefType::Float:
+            return cat("float ", floatToString(Prefs::getFloat(key)));
+        case PrefType::String:
+            return cat("string \"", Prefs::getString(key), "\"");
+        case PrefType::None:
+            break;
     }
     return "absent";
 }

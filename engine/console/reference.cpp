@@ -63,7 +63,8 @@ ResolvedObject resolveObject(const std::string& text) {
         std::string path = text.substr(0, hash);
         Engine* engine = Engine::currentOrNull();
         r.entity = engine ? engine->findPath(path) : nullptr;
-        if (hash != std::string::npos) r.entity = walkSteps(r.entity, std::string_view(text).substr(hash));
+        if (hash != std::string::npos)
+            r.entity = walkSteps(r.entity, std::string_view(text).substr(hash));
         return r;
     }
     auto slash = text.find('/');
@@ -103,7 +104,8 @@ ResolvedObject resolveObject(const std::string& text) {
         r.error = cat(head, " is not an object reference");
         return r;
     }
-    if (slash != std::string::npos) r.entity = walkSteps(r.entity, std::string_view(text).substr(slash));
+    if (slash != std::string::npos)
+        r.entity = walkSteps(r.entity, std::string_view(text).substr(slash));
     return r;
 }
 

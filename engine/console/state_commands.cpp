@@ -93,13 +93,15 @@ std::optional<FieldValue> parseFieldText(const FieldInfo& f, const std::string& 
         case FieldKind::Float:
             if (auto d = parseDouble(text)) return FieldValue(*d);
             return std::nullopt;
-        case FieldKind::String: return FieldValue(text);
+        case FieldKind::String:
+            return FieldValue(text);
         case FieldKind::Enum:
             for (auto& [name, v] : f.enumNames)
                 if (name == text) return FieldValue(v);
             if (auto n = parseInt(text)) return FieldValue(*n);
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -115,7 +117,8 @@ bool sameValue(const FieldInfo& f, const FieldValue& got, const std::string& wan
     }
     auto parsed = parseFieldText(f, want);
     if (!parsed) return false;
-    if (f.kind == FieldKind::Float) return nearlyEqual(std::get<double>(got), std::get<double>(*parsed));
+    if (f.kind == FieldKind::Float)
+        return nearlyEqual(std::get<double>(got), std::get<double>(*parsed));
     return got == *parsed;
 }
 

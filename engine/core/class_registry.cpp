@@ -39,7 +39,8 @@ bool ClassRegistry::invoke(std::string_view className, std::string_view operatio
         return false;
     }
     if (!op->call(instance, argument)) {
-        Log::warning(cat(className, ".", operation, " does not take the argument '", argument, "'"));
+        Log::warning(
+            cat(className, ".", operation, " does not take the argument '", argument, "'"));
         return false;
     }
     return true;

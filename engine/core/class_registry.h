@@ -54,7 +54,7 @@ struct OperationInfo {
 
 struct ClassInfo {
     std::string name;
-    std::function<void*()> liveInstance;  // nullptr when there is none
+    std::function<void*()> liveInstance;             // nullptr when there is none
     std::function<void*(Component*)> fromComponent;  // nullptr when not of this class
     std::map<std::string, FieldInfo, std::less<>> fields;
     std::map<std::string, OperationInfo, std::less<>> operations;
@@ -69,18 +69,18 @@ struct ClassInfo {
 };
 
 class ClassRegistry {
-public:
+  public:
     static ClassRegistry& global();
     ClassInfo& add(const std::string& name);
     const ClassInfo* find(std::string_view name) const;
     /// Calls Class.Operation(argument) on the live instance. False (logged) when the class,
     /// the operation or a live instance is missing, or the argument does not fit.
     /// A given target component is used instead of the live instance.
-    bool invoke(std::string_view className, std::string_view operation,
-                const std::string& argument, Component* target = nullptr) const;
+    bool invoke(std::string_view className, std::string_view operation, const std::string& argument,
+                Component* target = nullptr) const;
     std::vector<std::string> classNames() const;
 
-private:
+  private:
     std::map<std::string, ClassInfo, std::less<>> classes_;
 };
 
@@ -147,11 +147,12 @@ bool writeValue(V& target, const FieldValue& value) {
             n = static_cast<long long>(*d);
         else
             return false;
-        using Base = std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>,
-                                        std::type_identity<V>>;
+        using Base =
+            std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>;
         using B = typename Base::type;
         if (n < static_cast<long long>(std::numeric_limits<B>::min()) ||
-            static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<B>::max()))
+            static_cast<unsigned long long>(n) >
+                static_cast<unsigned long long>(std::numeric_limits<B>::max()))
             return false;
         target = static_cast<V>(n);
         return true;
@@ -192,7 +193,7 @@ struct OpCaller;
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {
         info_.liveInstance = []() -> void* {
             Engine* e = Engine::currentOrNull();
@@ -232,7 +233,9 @@ public:
         FieldInfo f{name, detail::kindOf<V>(), true, nullptr, nullptr, {}};
         f.get = [variable](void*) { return detail::readValue(*variable); };
         if constexpr (!detail::IsRef<V>::value && !detail::IsRefList<V>::value)
-            f.set = [variable](void*, const FieldValue& v) { return detail::writeValue(*variable, v); };
+            f.set = [variable](void*, const FieldValue& v) {
+                return detail::writeValue(*variable, v);
+            };
         info_.fields[name] = std::move(f);
         return *this;
     }
@@ -301,7 +304,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return entity_->transform(); }
+Transform& Component::transform() const {
+    return entity_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && entity_ && entity_->activeInHierarchy();
@@ -32,9 +34,13 @@ RoutineId Component::startRoutine(Routine routine) {
     return entity_->scene().engine().routines().start(this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) { entity_->scene().engine().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    entity_->scene().engine().routines().stop(id);
+}
 
-void Component::stopAllRoutines() { entity_->scene().engine().routines().stopAll(this); }
+void Component::stopAllRoutines() {
+    entity_->scene().engine().routines().stopAll(this);
+}
 
 void Component::notifyTriggerEnter(Collider& other) {
     if (isActiveAndEnabled()) onTriggerEnter(other);
@@ -60,7 +66,9 @@ void Component::cancelInvoke(std::string_view name) {
     entity_->scene().engine().delayedCalls().cancel(this, name);
 }
 
-void Component::cancelAllInvokes() { entity_->scene().engine().delayedCalls().cancelAll(this); }
+void Component::cancelAllInvokes() {
+    entity_->scene().engine().delayedCalls().cancelAll(this);
+}
 
 bool Component::isInvoking(std::string_view name) const {
     return entity_->scene().engine().delayedCalls().pending(this, name);

@@ -41,7 +41,7 @@ struct Collision;
 class Collider;
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -81,7 +81,7 @@ public:
     void cancelAllInvokes();
     bool isInvoking(std::string_view name) const;
 
-protected:
+  protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
@@ -93,7 +93,7 @@ protected:
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
 
-private:
+  private:
     friend class Entity;
     friend class Engine;
     friend class LifecycleDriver;

@@ -27,17 +27,31 @@ void guarded(Component& c, const char* what, Fn&& fn) {
 
 // Grants the engine access to a component's protected callbacks.
 class LifecycleDriver {
-public:
-    static void create(Component& c) { guarded(c, "onCreate", [&] { c.onCreate(); }); }
-    static void enable(Component& c) { guarded(c, "onEnable", [&] { c.onEnable(); }); }
-    static void start(Component& c) { guarded(c, "onStart", [&] { c.onStart(); }); }
-    static void fixedStep(Component& c) { guarded(c, "onFixedStep", [&] { c.onFixedStep(); }); }
-    static void update(Component& c) { guarded(c, "onUpdate", [&] { c.onUpdate(); }); }
+  public:
+    static void create(Component& c) {
+        guarded(c, "onCreate", [&] { c.onCreate(); });
+    }
+    static void enable(Component& c) {
+        guarded(c, "onEnable", [&] { c.onEnable(); });
+    }
+    static void start(Component& c) {
+        guarded(c, "onStart", [&] { c.onStart(); });
+    }
+    static void fixedStep(Component& c) {
+        guarded(c, "onFixedStep", [&] { c.onFixedStep(); });
+    }
+    static void update(Component& c) {
+        guarded(c, "onUpdate", [&] { c.onUpdate(); });
+    }
     static void lateUpdate(Component& c) {
         guarded(c, "onLateUpdate", [&] { c.onLateUpdate(); });
     }
-    static void disable(Component& c) { guarded(c, "onDisable", [&] { c.onDisable(); }); }
-    static void destroy(Component& c) { guarded(c, "onDestroy", [&] { c.onDestroy(); }); }
+    static void disable(Component& c) {
+        guarded(c, "onDisable", [&] { c.onDisable(); });
+    }
+    static void destroy(Component& c) {
+        guarded(c, "onDestroy", [&] { c.onDestroy(); });
+    }
 };
 
 Engine::Engine(EngineConfig config)
@@ -64,10 +78,16 @@ Engine::~Engine() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-Engine& Engine::current() { return *gCurrent; }
-Engine* Engine::currentOrNull() { return gCurrent; }
+Engine& Engine::current() {
+    return *gCurrent;
+}
+Engine* Engine::currentOrNull() {
+    return gCurrent;
+}
 
-double Time::realtimeSinceStartup() { return Engine::current().clock().now(); }
+double Time::realtimeSinceStartup() {
+    return Engine::current().clock().now();
+}
 
 // ---------------------------------------------------------------------------
 // The frame
@@ -209,7 +229,9 @@ void Engine::teardownComponent(Component& c) {
     if (c.startQueued_) std::erase(needStart_, &c);
 }
 
-Engine::BuildScope::BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
+Engine::BuildScope::BuildScope(Engine& e) : engine_(e) {
+    ++engine_.buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ > 0) return;
@@ -272,7 +294,9 @@ void Engine::keepAcrossLoads(Entity& entity) {
     kept_->adoptRoot(std::move(shared), kept_->roots_.size());
 }
 
-void Engine::destroy(Entity& entity) { destroyEntities_.push_back(entity.weak_from_this()); }
+void Engine::destroy(Entity& entity) {
+    destroyEntities_.push_back(entity.weak_from_this());
+}
 
 void Engine::destroy(Component& component) {
     destroyComponents_.push_back(component.weak_from_this());
@@ -326,7 +350,8 @@ std::vector<Entity*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<Entity*> out;
     std::vector<Entity*> stack;
     for (Scene* s : loadedScenes()) {
-        for (auto it = s->roots().rbegin(); it != s->roots().rend(); ++it) stack.push_back(it->get());
+        for (auto it = s->roots().rbegin(); it != s->roots().rend(); ++it)
+            stack.push_back(it->get());
         while (!stack.empty()) {
             Entity* e = stack.back();
             stack.pop_back();

@@ -45,7 +45,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -139,13 +139,13 @@ public:
 
     /// Components are created (onCreate/onEnable) only when the outermost scope ends.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Engine& e);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
 
@@ -155,16 +155,16 @@ public:
     /// Live components (for diagnostics and benchmarks).
     std::size_t componentCount() const;
 
-private:
+  private:
     friend class Entity;
     friend class Component;
 
     // Lifecycle plumbing used by Entity and Component.
     void componentAttached(Component& c);
     void componentActivated(Component& c);  // wake now, or when the build scope ends
-    void wake(Component& c);      // onCreate (once) + onEnable when active and enabled
-    void sleep(Component& c);     // onDisable when it had been enabled
-    void teardown(Entity& e);     // onDisable + onDestroy across a subtree
+    void wake(Component& c);                // onCreate (once) + onEnable when active and enabled
+    void sleep(Component& c);               // onDisable when it had been enabled
+    void teardown(Entity& e);               // onDisable + onDestroy across a subtree
     void teardownComponent(Component& c);
 
     void advanceTime();
@@ -195,7 +195,7 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;  // done at the next frame's end
     std::vector<std::pair<std::shared_ptr<SceneLoad>, SceneEntry>> backgroundQueue_;
 
-    std::vector<Component*> components_;   // every attached component; nulls compacted
+    std::vector<Component*> components_;  // every attached component; nulls compacted
     std::vector<Component*> needStart_;
     std::vector<std::weak_ptr<Component>> pendingWake_;
     int buildDepth_ = 0;
@@ -211,16 +211,32 @@ private:
 };
 
 namespace Time {
-inline float deltaTime() { return Engine::current().time().deltaTime; }
-inline float unscaledDeltaTime() { return Engine::current().time().unscaledDeltaTime; }
-inline float timeScale() { return Engine::current().time().timeScale; }
-inline void setTimeScale(float s) { Engine::current().time().timeScale = s; }
-inline double time() { return Engine::current().time().time; }
-inline double unscaledTime() { return Engine::current().time().unscaledTime; }
+inline float deltaTime() {
+    return Engine::current().time().deltaTime;
+}
+inline float unscaledDeltaTime() {
+    return Engine::current().time().unscaledDeltaTime;
+}
+inline float timeScale() {
+    return Engine::current().time().timeScale;
+}
+inline void setTimeScale(float s) {
+    Engine::current().time().timeScale = s;
+}
+inline double time() {
+    return Engine::current().time().time;
+}
+inline double unscaledTime() {
+    return Engine::current().time().unscaledTime;
+}
 /// Real seconds since the engine started, read from the clock now.
 double realtimeSinceStartup();
-inline float fixedDeltaTime() { return Engine::current().time().fixedDeltaTime; }
-inline std::uint64_t frameCount() { return Engine::current().time().frameCount; }
+inline float fixedDeltaTime() {
+    return Engine::current().time().fixedDeltaTime;
+}
+inline std::uint64_t frameCount() {
+    return Engine::current().time().frameCount;
+}
 }  // namespace Time
 
 }  // namespace engine

@@ -8,7 +8,7 @@ class Engine;
 class Scene;
 
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     /// Input and window events, after the main-thread queue ran.
     virtual void pollInput(Engine&) {}

@@ -17,7 +17,7 @@ namespace engine {
 class Scene;
 
 class Entity : public std::enable_shared_from_this<Entity> {
-public:
+  public:
     Entity(Scene& scene, std::string name);
     ~Entity();
     Entity(const Entity&) = delete;
@@ -107,7 +107,7 @@ public:
         return std::static_pointer_cast<T>(shared_from_this());
     }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class Component;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class EventJournal {
-public:
+  public:
     static void record(const std::string& name);
     /// Names recorded since the last clear, in order.
     static std::vector<std::string> events();

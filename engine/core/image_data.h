@@ -12,7 +12,8 @@ struct ImageData {
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
     bool valid() const {
-        return width > 0 && height > 0 && rgba.size() == static_cast<std::size_t>(width) * height * 4;
+        return width > 0 && height > 0 &&
+               rgba.size() == static_cast<std::size_t>(width) * height * 4;
     }
 };
 

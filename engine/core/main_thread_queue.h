@@ -9,7 +9,7 @@
 namespace engine {
 
 class MainThreadQueue {
-public:
+  public:
     /// Thread-safe. The function runs on the main thread at the start of a later frame.
     void post(std::function<void()> fn);
     /// Runs everything posted before this call, in posting order. Main thread only.
@@ -17,7 +17,7 @@ public:
     std::size_t drain();
     std::size_t pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
 };

@@ -58,7 +58,11 @@ void Paths::setBundledDir(std::string dir) {
     gBundledDir = std::move(dir);
 }
 
-std::string Paths::dataFile(const std::string& name) { return dataDir() + "/" + name; }
-std::string Paths::bundledFile(const std::string& name) { return bundledDir() + "/" + name; }
+std::string Paths::dataFile(const std::string& name) {
+    return dataDir() + "/" + name;
+}
+std::string Paths::bundledFile(const std::string& name) {
+    return bundledDir() + "/" + name;
+}
 
 }  // namespace engine

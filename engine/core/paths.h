@@ -6,7 +6,7 @@
 namespace engine {
 
 class Paths {
-public:
+  public:
     /// The user's data folder: --data-dir when given, else $XDG_DATA_HOME/parkade, else
     /// ~/.local/share/parkade. Created on first use.
     static const std::string& dataDir();

@@ -16,9 +16,13 @@ void Random::setSeed(std::uint64_t seed) {
     generator().seed(seed);
 }
 
-std::uint64_t Random::seed() { return gSeed; }
+std::uint64_t Random::seed() {
+    return gSeed;
+}
 
-float Random::value() { return std::uniform_real_distribution<float>(0.f, 1.f)(generator()); }
+float Random::value() {
+    return std::uniform_real_distribution<float>(0.f, 1.f)(generator());
+}
 
 float Random::range(float min, float max) {
     if (!(max > min)) return min;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void setSeed(std::uint64_t seed);
     static std::uint64_t seed();
     /// Uniform in [0, 1).

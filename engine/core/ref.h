@@ -8,19 +8,18 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     explicit Ref(std::weak_ptr<T> weak) : weak_(std::move(weak)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : weak_(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : weak_(other.weak()) {}
     /// Reference to an object that lives in an entity tree (anything with weakSelf<T>()).
     template <class U>
-        requires requires(U& u) { u.template weakSelf<T>(); }
+    requires requires(U& u) { u.template weakSelf<T>(); }
     Ref(U* object) : weak_(object ? object->template weakSelf<T>() : std::weak_ptr<T>()) {}
     template <class U>
-        requires requires(U& u) { u.template weakSelf<T>(); }
+    requires requires(U& u) { u.template weakSelf<T>(); }
     Ref(U& object) : weak_(object.template weakSelf<T>()) {}
 
     /// The object, or nullptr once it is destroyed (or never set).
@@ -33,7 +32,7 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
-private:
+  private:
     std::weak_ptr<T> weak_;
 };
 

@@ -30,7 +30,7 @@ struct WaitState {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::coroutine_handle<promise_type> child;  // a nested routine being awaited
@@ -75,7 +75,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -13,11 +13,16 @@ bool waitIsOver(const WaitState& w, const RoutineClock& c) {
     if (w.kind == WaitState::Kind::None) return true;
     if (c.frame <= w.frame) return false;  // never resume in the frame the wait began
     switch (w.kind) {
-        case WaitState::Kind::NextFrame: return true;
-        case WaitState::Kind::ScaledUntil: return c.scaledTime >= w.deadline;
-        case WaitState::Kind::RealUntil: return c.realTime >= w.deadline;
-        case WaitState::Kind::Condition: return !w.condition || w.condition();
-        default: return false;
+        case WaitState::Kind::NextFrame:
+            return true;
+        case WaitState::Kind::ScaledUntil:
+            return c.scaledTime >= w.deadline;
+        case WaitState::Kind::RealUntil:
+            return c.realTime >= w.deadline;
+        case WaitState::Kind::Condition:
+            return !w.condition || w.condition();
+        default:
+            return false;
     }
 }
 
@@ -76,8 +81,12 @@ bool step(Routine::Handle h) {
 
 }  // namespace
 
-const RoutineClock& routineClock() { return gClock; }
-void setRoutineClock(const RoutineClock& clock) { gClock = clock; }
+const RoutineClock& routineClock() {
+    return gClock;
+}
+void setRoutineClock(const RoutineClock& clock) {
+    gClock = clock;
+}
 
 namespace Wait {
 detail::WaitAwaiter seconds(double s) {
@@ -105,7 +114,9 @@ detail::WaitAwaiter nextFrame() {
 }
 }  // namespace Wait
 
-RoutineScheduler::~RoutineScheduler() { clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    clear();
+}
 
 RoutineId RoutineScheduler::start(const Component* owner, Routine routine) {
     if (!routine.valid()) return 0;
@@ -156,7 +167,8 @@ void RoutineScheduler::tick() {
 }
 
 std::size_t RoutineScheduler::count() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; });
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [](const auto& e) { return !e->stopped; });
 }
 
 void RoutineScheduler::clear() {

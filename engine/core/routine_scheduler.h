@@ -13,7 +13,7 @@ namespace engine {
 class Component;
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -30,7 +30,7 @@ public:
     std::size_t count() const;
     void clear();
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         const Component* owner;
@@ -44,7 +44,7 @@ private:
 };
 
 class DelayedCalls {
-public:
+  public:
     void add(const Component* owner, std::string name, double due, double interval,
              std::function<void()> fn);
     void cancel(const Component* owner, std::string_view name);
@@ -55,7 +55,7 @@ public:
     std::size_t count() const;
     void clear() { calls_.clear(); }
 
-private:
+  private:
     struct Call {
         const Component* owner;
         std::string name;

@@ -17,7 +17,7 @@ namespace engine {
 class Engine;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -51,7 +51,7 @@ public:
         return it == extensions_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-private:
+  private:
     friend class Engine;
     friend class Entity;
     void adoptRoot(std::shared_ptr<Entity> e, std::size_t at);

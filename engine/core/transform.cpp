@@ -9,7 +9,9 @@ namespace {
 unsigned long long gMoveCounter = 0;
 }
 
-void Transform::markMoved() { ownVersion_ = ++gMoveCounter; }
+void Transform::markMoved() {
+    ownVersion_ = ++gMoveCounter;
+}
 
 unsigned long long Transform::version() const {
     unsigned long long v = ownVersion_;
@@ -95,13 +97,17 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-std::size_t Transform::childCount() const { return owner_.children().size(); }
+std::size_t Transform::childCount() const {
+    return owner_.children().size();
+}
 
 Transform* Transform::child(std::size_t index) const {
     Entity* c = owner_.child(index);
     return c ? &c->transform() : nullptr;
 }
 
-std::size_t Transform::siblingIndex() const { return owner_.siblingIndex(); }
+std::size_t Transform::siblingIndex() const {
+    return owner_.siblingIndex();
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class Entity;
 
 class Transform {
-public:
+  public:
     explicit Transform(Entity& owner) : owner_(owner) {}
 
     Entity& entity() const { return owner_; }
@@ -24,7 +24,9 @@ public:
     void setLocalRotation(const Quat& q);
     void setLocalScale(const Vec3& s);
     Vec3 localEulerAngles() const { return eulerDegreesFromQuat(localRotation_); }
-    void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(quatFromEulerDegrees(degrees)); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        setLocalRotation(quatFromEulerDegrees(degrees));
+    }
 
     // World space.
     Vec3 position() const;
@@ -46,7 +48,9 @@ public:
 
     void translate(const Vec3& worldDelta) { setPosition(position() + worldDelta); }
     /// Rotates by Euler degrees about the object's own axes.
-    void rotate(const Vec3& degrees) { setLocalRotation(localRotation_ * quatFromEulerDegrees(degrees)); }
+    void rotate(const Vec3& degrees) {
+        setLocalRotation(localRotation_ * quatFromEulerDegrees(degrees));
+    }
     void lookAt(const Vec3& worldTarget, const Vec3& worldUp = kUp);
 
     Transform* parent() const;
@@ -57,7 +61,7 @@ public:
     /// Bumped on every change of this transform or an ancestor's; lets caches notice moves.
     unsigned long long version() const;
 
-private:
+  private:
     friend class Entity;
     void markMoved();
 

@@ -12,8 +12,8 @@ namespace engine {
 struct ActionBinding {
     std::string className;
     std::string operation;
-    std::string argument;       // passed as text; empty for operations without one
-    Ref<Component> target;      // empty: the class's live instance
+    std::string argument;   // passed as text; empty for operations without one
+    Ref<Component> target;  // empty: the class's live instance
     /// Runs it through the class registry; false (logged) when it cannot run.
     bool run(const std::string& argumentOverride = {}) const;
     bool matches(std::string_view cls, std::string_view op) const {

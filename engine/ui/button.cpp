@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Graphic* Selectable::targetGraphic() const { return entity().getComponent<Graphic>(); }
+Graphic* Selectable::targetGraphic() const {
+    return entity().getComponent<Graphic>();
+}
 
 bool Button::click() {
     if (!pressable()) return false;

@@ -10,9 +10,9 @@
 namespace engine {
 
 class Button : public Selectable {
-public:
-    std::vector<ActionBinding> onClick;                  // scene content
-    std::vector<std::function<void()>> clickListeners;   // added by code
+  public:
+    std::vector<ActionBinding> onClick;                 // scene content
+    std::vector<std::function<void()>> clickListeners;  // added by code
 
     /// A click as a player makes it: nothing happens unless pressable().
     bool click();

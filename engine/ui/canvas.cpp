@@ -10,7 +10,8 @@ float Canvas::scaleFactor() const {
     const float sw = static_cast<float>(Screen::width()) / referenceResolution.x;
     const float sh = static_cast<float>(Screen::height()) / referenceResolution.y;
     // Blend in log space, as a designer expects when matching between width and height.
-    const float logScale = std::log2(sw) * (1.f - matchWidthOrHeight) + std::log2(sh) * matchWidthOrHeight;
+    const float logScale =
+        std::log2(sw) * (1.f - matchWidthOrHeight) + std::log2(sh) * matchWidthOrHeight;
     return std::exp2(logScale);
 }
 

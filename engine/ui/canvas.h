@@ -10,7 +10,7 @@
 namespace engine {
 
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceResolution{1920.f, 1080.f};
     float matchWidthOrHeight = 0.5f;  // 0 fits width, 1 fits height, between blends (log)
     int sortingOrder = 0;             // higher draws on top of lower

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-RectTransform* Graphic::rect() const { return entity().getComponent<RectTransform>(); }
+RectTransform* Graphic::rect() const {
+    return entity().getComponent<RectTransform>();
+}
 
 }  // namespace engine

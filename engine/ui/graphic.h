@@ -14,7 +14,7 @@ namespace engine {
 class RectTransform;
 
 class Graphic : public Component {
-public:
+  public:
     Vec4 color{1.f, 1.f, 1.f, 1.f};
     bool raycastTarget = true;
     RectTransform* rect() const;
@@ -22,23 +22,32 @@ public:
 
 /// A coloured rectangle or a procedural sprite (by name, drawn by the renderer).
 class Image : public Graphic {
-public:
-    std::string sprite;       // empty: plain colour; else a procedural sprite name
-    float fillAmount = 1.f;   // 0..1, for bars filled from the left
+  public:
+    std::string sprite;      // empty: plain colour; else a procedural sprite name
+    float fillAmount = 1.f;  // 0..1, for bars filled from the left
     bool preserveAspect = false;
 };
 
 /// A texture from memory, such as a downloaded picture.
 class RawImage : public Graphic {
-public:
+  public:
     std::shared_ptr<const ImageData> texture;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     float fontSize = 32.f;  // canvas units

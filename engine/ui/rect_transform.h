@@ -18,11 +18,13 @@ struct Rect {
     Vec2 max{0.f};
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) * 0.5f; }
-    bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -46,7 +48,7 @@ public:
     /// Parent's rect in canvas units (the canvas size for a widget directly under it).
     Rect parentRect() const;
 
-private:
+  private:
     Vec2 offsetMin_{-50.f, -15.f};
     Vec2 offsetMax_{50.f, 15.f};
 };

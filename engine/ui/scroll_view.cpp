@@ -21,7 +21,9 @@ float ScrollView::rawNormalized(int axis) const {
     return shift / span;
 }
 
-float ScrollView::normalized(int axis) const { return std::clamp(rawNormalized(axis), 0.f, 1.f); }
+float ScrollView::normalized(int axis) const {
+    return std::clamp(rawNormalized(axis), 0.f, 1.f);
+}
 
 void ScrollView::setNormalized(int axis, float t) {
     auto* c = content.get();
@@ -33,10 +35,18 @@ void ScrollView::setNormalized(int axis, float t) {
     c->setAnchoredPosition(p);
 }
 
-float ScrollView::horizontalNormalizedPosition() const { return normalized(0); }
-void ScrollView::setHorizontalNormalizedPosition(float t) { setNormalized(0, t); }
-float ScrollView::verticalNormalizedPosition() const { return normalized(1); }
-void ScrollView::setVerticalNormalizedPosition(float t) { setNormalized(1, t); }
+float ScrollView::horizontalNormalizedPosition() const {
+    return normalized(0);
+}
+void ScrollView::setHorizontalNormalizedPosition(float t) {
+    setNormalized(0, t);
+}
+float ScrollView::verticalNormalizedPosition() const {
+    return normalized(1);
+}
+void ScrollView::setVerticalNormalizedPosition(float t) {
+    setNormalized(1, t);
+}
 
 void ScrollView::pointerDown(const Vec2& p) {
     pressed_ = true;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class ScrollView : public Selectable {
-public:
+  public:
     Ref<RectTransform> content;
     bool horizontal = true;
     bool vertical = false;
@@ -23,7 +23,7 @@ public:
     void pointerDrag(const Vec2& p) override;
     void pointerUp(const Vec2&, bool) override { pressed_ = false; }
 
-private:
+  private:
     /// How far the content can move along an axis (content size - viewport size, ≥ 0).
     float travel(int axis) const;
     float normalized(int axis) const;

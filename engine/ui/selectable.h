@@ -10,7 +10,7 @@ namespace engine {
 class Graphic;
 
 class Selectable : public Component {
-public:
+  public:
     bool interactable = true;
     /// The graphic drawn with the pressed/disabled tint (the entity's own one by default).
     Graphic* targetGraphic() const;
@@ -23,7 +23,7 @@ public:
     virtual void pointerDrag(const Vec2&) {}
     virtual void pointerUp(const Vec2&, bool /*inside*/) {}
 
-protected:
+  protected:
     friend class UiEvents;
     bool pressed_ = false;
 };

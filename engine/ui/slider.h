@@ -12,12 +12,12 @@
 namespace engine {
 
 class Slider : public Selectable {
-public:
+  public:
     float minValue = 0.f;
     float maxValue = 1.f;
     bool wholeNumbers = false;
-    Ref<RectTransform> fillRect;    // stretched from the left up to the value
-    Ref<RectTransform> handleRect;  // placed at the value
+    Ref<RectTransform> fillRect;                // stretched from the left up to the value
+    Ref<RectTransform> handleRect;              // placed at the value
     std::vector<ActionBinding> onValueChanged;  // the value is passed as the argument
     std::vector<std::function<void(float)>> valueListeners;
 
@@ -32,10 +32,10 @@ public:
     void pointerDrag(const Vec2& p) override;
     void pointerUp(const Vec2&, bool) override { pressed_ = false; }
 
-protected:
+  protected:
     void onEnable() override { layoutParts(); }
 
-private:
+  private:
     float clampValue(float v) const;
     void setFromPointer(const Vec2& canvasPoint);
     void layoutParts();

@@ -81,11 +81,13 @@ void UiEvents::pointerUp(int id, Vec2 screenPixel) {
     Selectable* s = ref.get();
     if (!s) return;
     auto* rt = s->entity().getComponent<RectTransform>();
-    const bool inside = rt && rt->canvasRect().contains(toCanvas(*s, screenPixel)) &&
-                        pick(screenPixel) == s;
+    const bool inside =
+        rt && rt->canvasRect().contains(toCanvas(*s, screenPixel)) && pick(screenPixel) == s;
     s->pointerUp(toCanvas(*s, screenPixel), inside);
 }
 
-bool UiEvents::captured(int id) const { return captured_.count(id) > 0; }
+bool UiEvents::captured(int id) const {
+    return captured_.count(id) > 0;
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class Engine;
 class Canvas;
 
 class UiEvents {
-public:
+  public:
     explicit UiEvents(Engine& engine) : engine_(engine) {}
 
     /// The top-most raycast target under the screen pixel (origin top left), or nullptr.
@@ -32,7 +32,7 @@ public:
     /// True while the pointer's press started on the UI (the game then ignores it).
     bool captured(int id) const;
 
-private:
+  private:
     Vec2 toCanvas(const Selectable& s, Vec2 screenPixel) const;
     Engine& engine_;
     std::map<int, Ref<Selectable>> captured_;

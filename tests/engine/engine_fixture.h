@@ -11,7 +11,7 @@
 namespace enginetest {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log;  // before the engine: its teardown still writes here
     std::shared_ptr<engine::SimulatedClock> clock = std::make_shared<engine::SimulatedClock>();
     engine::Engine engine{{clock, 0.02f}};
@@ -34,11 +34,11 @@ protected:
 
 /// Records each lifecycle callback as "name:callback" into a shared list.
 class Recorder : public engine::Component {
-public:
+  public:
     Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     int updates = 0;
 
-protected:
+  protected:
     void onCreate() override { log_.push_back(name_ + ":create"); }
     void onEnable() override { log_.push_back(name_ + ":enable"); }
     void onStart() override { log_.push_back(name_ + ":start"); }
@@ -51,7 +51,7 @@ protected:
     void onDisable() override { log_.push_back(name_ + ":disable"); }
     void onDestroy() override { log_.push_back(name_ + ":destroy"); }
 
-private:
+  private:
     std::vector<std::string>& log_;
     std::string name_;
 };

@@ -9,7 +9,7 @@ using namespace enginetest;
 namespace {
 
 class LifecycleTest : public EngineFixture {
-protected:
+  protected:
 };
 
 TEST_F(LifecycleTest, FirstFrameRunsCallbacksInDocumentedOrder) {

@@ -21,7 +21,7 @@ Routine stepsAfter(Host& h, double scaled, double real) {
 }
 
 class RoutineTest : public EngineFixture {
-protected:
+  protected:
     Host& host() {
         if (!host_) {
             Scene& s = loadEmptyScene();

@@ -9,11 +9,15 @@ using namespace enginetest;
 namespace {
 
 class SceneTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         engine.setBuildList({
-            {0, "Splash", [this](Scene& s) { s.createEntity("SplashRoot").addComponent<Recorder>(log, "splash"); }},
-            {1, "Menu", [](Scene& s) {
+            {0, "Splash",
+             [this](Scene& s) {
+                 s.createEntity("SplashRoot").addComponent<Recorder>(log, "splash");
+             }},
+            {1, "Menu",
+             [](Scene& s) {
                  Entity& root = s.createEntity("MenuRoot");
                  s.createEntity("Panel", &root).setTag("panel");
              }},
@@ -87,14 +91,17 @@ TEST_F(SceneTest, FindsByTagPathAndTypeInLoadedScenesOnly) {
 
 TEST_F(SceneTest, TemplatesBuildFreshTreesAtAPose) {
     engine.loadSceneNow("Menu");
-    Blueprint car{"Car", [](Entity& root) {
-                      root.scene().createEntity("Wheel", &root).transform().setLocalPosition({1, 0, 0});
-                  }};
+    Blueprint car{
+        "Car", [](Entity& root) {
+            root.scene().createEntity("Wheel", &root).transform().setLocalPosition({1, 0, 0});
+        }};
     Entity& a = engine.instantiate(car, {10, 0, 0}, quatFromEulerDegrees({0, 90, 0}));
     Entity& b = engine.instantiate(car, {0, 0, 5});
     EXPECT_NE(&a, &b);
-    EXPECT_NEAR(glm::distance(a.findChild("Wheel")->transform().position(), Vec3(10, 0, -1)), 0.f, 1e-4f);
-    EXPECT_NEAR(glm::distance(b.findChild("Wheel")->transform().position(), Vec3(1, 0, 5)), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(a.findChild("Wheel")->transform().position(), Vec3(10, 0, -1)), 0.f,
+                1e-4f);
+    EXPECT_NEAR(glm::distance(b.findChild("Wheel")->transform().position(), Vec3(1, 0, 5)), 0.f,
+                1e-4f);
 }
 
 TEST_F(SceneTest, ReparentingKeepsWorldPoseAndRefusesCycles) {
@@ -115,7 +122,8 @@ TEST_F(SceneTest, ReparentingKeepsWorldPoseAndRefusesCycles) {
 }
 
 TEST(EulerAngles, RoundTripThroughQuaternions) {
-    for (Vec3 e : {Vec3(0, 0, 0), Vec3(10, 20, 30), Vec3(0, 270, 0), Vec3(350, 45, 5), Vec3(80, 190, 0)}) {
+    for (Vec3 e :
+         {Vec3(0, 0, 0), Vec3(10, 20, 30), Vec3(0, 270, 0), Vec3(350, 45, 5), Vec3(80, 190, 0)}) {
         Vec3 back = eulerDegreesFromQuat(quatFromEulerDegrees(e));
         Quat q1 = quatFromEulerDegrees(e), q2 = quatFromEulerDegrees(back);
         EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.f, 1e-5f) << e.x << " " << e.y << " " << e.z;

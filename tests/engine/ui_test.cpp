@@ -14,7 +14,7 @@ using namespace enginetest;
 namespace {
 
 class UiTest : public EngineFixture {
-protected:
+  protected:
     Entity* canvas = nullptr;
     void SetUp() override {
         Screen::setSize(1280, 720);
@@ -28,7 +28,9 @@ protected:
         return e;
     }
     // Canvas units → screen pixels (1920×1080 reference on a 1280×720 screen).
-    static Vec2 px(Vec2 canvasPoint) { return {canvasPoint.x * 2 / 3, 720 - canvasPoint.y * 2 / 3}; }
+    static Vec2 px(Vec2 canvasPoint) {
+        return {canvasPoint.x * 2 / 3, 720 - canvasPoint.y * 2 / 3};
+    }
 };
 
 TEST_F(UiTest, RectsFollowAnchorsAndOffsets) {
@@ -109,7 +111,8 @@ TEST_F(UiTest, ScrollViewNormalizedPositionMovesContent) {
     scroll.content = Ref<RectTransform>(crt);
     EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.f);
     scroll.setHorizontalNormalizedPosition(1.f);
-    EXPECT_NEAR(crt.canvasRect().max.x, view.getComponent<RectTransform>()->canvasRect().max.x, 1e-3f);
+    EXPECT_NEAR(crt.canvasRect().max.x, view.getComponent<RectTransform>()->canvasRect().max.x,
+                1e-3f);
     scroll.setHorizontalNormalizedPosition(0.5f);
     EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.5f, 1e-4f);
     // Dragging past the end stops at the end.

@@ -24,7 +24,8 @@ void frameOfObjects(benchmark::State& state) {
     auto clock = std::make_shared<engine::SimulatedClock>();
     engine::Engine e({clock});
     e.setBuildList({{0, "Bench", [&](engine::Scene& s) {
-                         for (int i = 0; i < state.range(0); ++i) s.createEntity("Object").addComponent<C>();
+                         for (int i = 0; i < state.range(0); ++i)
+                             s.createEntity("Object").addComponent<C>();
                      }}});
     e.loadSceneNow("Bench");
     clock->advance(1.0 / 60);
@@ -36,8 +37,12 @@ void frameOfObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void FrameEmptyUpdates(benchmark::State& s) { frameOfObjects<Empty>(s); }
-void FrameWaitingRoutines(benchmark::State& s) { frameOfObjects<Waiter>(s); }
+void FrameEmptyUpdates(benchmark::State& s) {
+    frameOfObjects<Empty>(s);
+}
+void FrameWaitingRoutines(benchmark::State& s) {
+    frameOfObjects<Waiter>(s);
+}
 
 }  // namespace
 
