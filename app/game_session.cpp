@@ -100,6 +100,7 @@ int GameSession::runHeadless() {
 void GameSession::shutDown() {
     engine_.reset();
     prefs_.flush();
+    prefs_.open("");  // detach the file, so nothing writes into the folder after this
     engine::Prefs::use(nullptr);
     engine::Log::openFile("");
     if (!tempDataDir_.empty()) {
