@@ -127,6 +127,10 @@ void Engine::runStarts() {
     needStart_.clear();
     for (Component* c : batch) {
         if (c->destroyed_) continue;
+        if (c->destroying_ || c->entity_->destroying_) {
+            needStart_.push_back(c);  // never starts; dropped when it is torn down
+            continue;
+        }
         if (!c->isActiveAndEnabled()) {
             needStart_.push_back(c);  // starts once it is active again
             continue;
@@ -160,7 +164,9 @@ void Engine::forEachLive(Fn fn) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->entity_->activeInHierarchy_) fn(*c);
+        if (c && c->started_ && c->enabled_ && c->entity_->activeInHierarchy_ && !c->destroying_ &&
+            !c->entity_->destroying_)
+            fn(*c);
     }
 }
 

@@ -13,8 +13,9 @@
 //   8. late      every onLateUpdate
 //   9. render    modules' render
 //  10. end       deferred destroys, then a requested scene change, then modules' endFrame
-// Objects created during a frame take part from the next step that reaches them; destroyed
-// objects stay readable until step 10. Callbacks iterate over stable lists, so any callback
+// Objects created during a frame take part from the next step that reaches them; objects
+// asked to be destroyed get no more callbacks (not even onStart) and stay readable until
+// step 10. Callbacks iterate over stable lists, so any callback
 // may create, destroy, activate or deactivate objects.
 
 #include <memory>

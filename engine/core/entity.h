@@ -41,6 +41,9 @@ class Entity : public std::enable_shared_from_this<Entity> {
     const Transform& transform() const { return transform_; }
     Scene& scene() const { return *scene_; }
     bool isDestroyed() const { return destroyed_; }
+    /// Destroy was asked for; it happens at the end of the frame. Until then the entity is
+    /// readable but gets no more callbacks.
+    bool isDestroying() const { return destroying_ || destroyed_; }
 
     // --- Hierarchy ---
     Entity* parent() const { return parent_; }
@@ -124,6 +127,7 @@ class Entity : public std::enable_shared_from_this<Entity> {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // true once placed in a loaded scene and active
     bool destroyed_ = false;
+    bool destroying_ = false;
     Entity* parent_ = nullptr;
     std::vector<std::shared_ptr<Entity>> children_;
     std::vector<std::shared_ptr<Component>> components_;

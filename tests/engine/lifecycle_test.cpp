@@ -77,8 +77,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRefsExpire) {
     EXPECT_TRUE(ref) << "still readable until the end of the frame";
     frame();
     EXPECT_FALSE(ref);
-    std::erase(log, "e:fixed");  // whether a physics step fell in this frame does not matter
-    EXPECT_EQ(log, (std::vector<std::string>{"e:update", "e:late", "e:disable", "e:destroy"}));
+    // Once asked to go, it gets no more frame callbacks; it is torn down at the frame's end.
+    EXPECT_EQ(log, (std::vector<std::string>{"e:disable", "e:destroy"}));
 }
 
 TEST_F(LifecycleTest, CallbacksMayCreateAndDestroyObjectsDuringTheFrame) {
