@@ -7,10 +7,20 @@ namespace {
 
 // Options that take a value and belong to subsystems; they are handed on as they are.
 bool isPassThroughWithValue(const std::string& a) {
-    return a == "--ads-sandbox" || a == "--remote-config" || a == "--screenshot" || a == "--frames";
+    return a == "--ads-sandbox" || a == "--remote-config";
 }
-bool isPassThroughFlag(const std::string& a) {
-    return a == "--offline" || a == "--fullscreen";
+bool isPassThroughFlag(const std::string& a) { return a == "--offline"; }
+
+// "1280x720" → width and height; false for anything else.
+bool parseSize(const std::string& v, int& w, int& h) {
+    const auto x = v.find('x');
+    if (x == std::string::npos) return false;
+    auto a = engine::parseInt(v.substr(0, x));
+    auto b = engine::parseInt(v.substr(x + 1));
+    if (!a || !b || *a < 64 || *b < 64 || *a > 16384 || *b > 16384) return false;
+    w = static_cast<int>(*a);
+    h = static_cast<int>(*b);
+    return true;
 }
 
 }  // namespace
@@ -55,6 +65,24 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
                 }
                 o.fps = *n;
             }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            auto n = engine::parseInt(v);
+            if (!n || *n < 1 || *n > 100000000) {
+                error = "--frames needs a whole number of at least 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = static_cast<int>(*n);
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.windowWidth, o.windowHeight)) {
+                error = "--window needs WIDTHxHEIGHT (such as 1280x720), not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (isPassThroughWithValue(a)) {
             if (!value(v)) return std::nullopt;
             o.passThrough.push_back(a);
@@ -66,6 +94,7 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             return std::nullopt;
         }
     }
+    if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
     return o;
 }
 
@@ -79,6 +108,10 @@ std::string usageText() {
            "  --seconds S         headless: stop after S simulated seconds\n"
            "  --fps N             headless: simulated frames per second (default 60)\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
+           "  --fullscreen        open the window full screen (F11 or Alt+Enter toggles)\n"
+           "  --window WxH        the window's size in pixels (default 1280x720)\n"
+           "  --frames N          run N frames in the window, then quit\n"
+           "  --screenshot FILE   save the last of those frames (default 1) as PNG, then quit\n"
            "  --offline           the game sees no internet connection\n"
            "  --ads-sandbox FILE  how the ad networks behave (JSON)\n"
            "  --remote-config URL where the remote configuration is fetched from\n"

@@ -7,13 +7,22 @@
 #include "app/headless_context.h"
 #include "app/prefs_autosave.h"
 #include "content/build_list.h"
+#include "engine/audio/audio_module.h"
 #include "engine/console/core_commands.h"
 #include "engine/console/script_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/input/input_module.h"
+#include "engine/physics/physics_module.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/render_module.h"
+#include "game/register_game.h"
+#include "sdk/console/sdk_console.h"
+#include "sdk/services/service_options.h"
+#include "sdk/services/services_module.h"
+#include "vehicle/vehicle_console.h"
 
 namespace app {
 
@@ -22,8 +31,13 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {
     setUpDataFolder();
     engine::Log::openFile(engine::Paths::dataFile("parkade.log"));
     setUpPrefs();
-    simClock_ = std::make_shared<engine::SimulatedClock>();
-    setUpEngine(simClock_);
+    // A window plays on real time; headless runs and screenshots on simulated time.
+    if (options_.headless || !options_.screenshot.empty()) {
+        simClock_ = std::make_shared<engine::SimulatedClock>();
+        setUpEngine(simClock_);
+    } else {
+        setUpEngine(std::make_shared<engine::RealClock>());
+    }
     buildConsole();
 }
 
@@ -56,12 +70,30 @@ void GameSession::setUpPrefs() {
 void GameSession::setUpEngine(std::shared_ptr<engine::Clock> clock) {
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{std::move(clock)});
     engine_->addModule(std::make_unique<PrefsAutosave>(prefs_));
+    addEngineModules();
     engine_->setBuildList(content::buildList());
     content::registerContentClasses();
+    game::registerGameClasses();
+}
+
+// Input, drawing and sound, headless as they are: no window, no GL, no device. A window
+// session gives them an SDL source, the GL backend and an audio device.
+void GameSession::addEngineModules() {
+    engine_->addModule(std::make_unique<engine::InputModule>(*engine_));
+    engine_->addModule(std::make_unique<engine::RenderModule>());
+    engine_->addModule(std::make_unique<engine::AudioModule>());
+    // The service clients: headless runs wait for their work each frame, so that results
+    // arrive at the same frame every time.
+    engine::PhysicsModule::install(*engine_);
+    sdk::applyServiceOptions(options_.passThrough);
+    engine_->addModule(
+        std::make_unique<sdk::ServicesModule>(sdk::ServicesModuleDef{options_.headless}));
 }
 
 void GameSession::buildConsole() {
     engine::addCoreCommands(console_);
+    sdk::addServiceCommands(console_);
+    vehicle::addVehicleCommands(console_);
     console_.addCommand("help", "help  - list the commands",
                         [this](engine::ConsoleContext&, const engine::CommandArgs&) {
                             std::string text;
@@ -78,7 +110,9 @@ void GameSession::startFirstScene() {
 int GameSession::runHeadless() {
     HeadlessContext ctx(*engine_, simClock_, options_.fps);
     if (!options_.script.empty()) {
-        startFirstScene();
+        // A script starts before any scene, so it can set the stage (preferences, network,
+        // remote values) first; its first `scene` command starts the game. --scene starts one.
+        if (!options_.scene.empty()) startFirstScene();
         engine::ScriptReport report =
             engine::runScriptFile(console_, ctx, options_.script, std::cout);
         return report.ok() ? 0 : 1;

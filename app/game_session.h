@@ -25,13 +25,18 @@ class GameSession {
 
     engine::Engine& engine() { return *engine_; }
     engine::Console& console() { return console_; }
+    const AppOptions& options() const { return options_; }
+    /// The simulated clock (headless runs and screenshots); null on real time.
+    std::shared_ptr<engine::SimulatedClock> simulatedClock() const { return simClock_; }
+    /// Loads --scene, else the splash scene.
+    void startFirstScene();
 
   private:
     void setUpDataFolder();
     void setUpPrefs();
     void setUpEngine(std::shared_ptr<engine::Clock> clock);
     void buildConsole();
-    void startFirstScene();
+    void addEngineModules();
     void shutDown();
 
     AppOptions options_;

@@ -1,4 +1,4 @@
-// parkade: the game. With --headless or --script it runs without a window.
+// parkade: the game, in a window; with --headless or --script it runs without one.
 
 #include <iostream>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "app/app_options.h"
 #include "app/game_session.h"
+#include "app/window_session.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,10 +20,12 @@ int main(int argc, char** argv) {
         std::cout << app::usageText();
         return 0;
     }
-    if (!options->headless) {
-        std::cout << "This build has no window yet: running the game headless (see --help).\n";
-        options->headless = true;
+    if (options->headless && !options->screenshot.empty()) {
+        std::cerr << "parkade: --screenshot needs the window; it cannot be used with --headless\n";
+        return 2;
     }
     app::GameSession session(*options);
-    return session.runHeadless();
+    if (options->headless) return session.runHeadless();
+    app::WindowSession window(session);
+    return window.run();
 }

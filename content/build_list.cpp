@@ -1,7 +1,11 @@
 #include "content/build_list.h"
 
 #include "content/demo/counter_panel.h"
+#include "content/menu/main_menu_scene.h"
+#include "content/samples/render_sample.h"
 #include "content/scenes/placeholder_scene.h"
+#include "content/scenes/splash_scene.h"
+#include "content/test_drive/test_drive_scene.h"
 
 namespace content {
 
@@ -11,12 +15,14 @@ void registerContentClasses() {
 
 std::vector<engine::SceneEntry> buildList() {
     return {
-        {0, "Splash", placeholderScene("Splash")},
-        {1, "MainMenu", placeholderScene("MainMenu")},
+        {0, "Splash", buildSplash},
+        {1, "MainMenu", buildMainMenu},
         {2, "Gameplay", placeholderScene("Gameplay")},
         {3, "GameplayCity", placeholderScene("GameplayCity")},
         {4, "multiLevel", placeholderScene("multiLevel")},
         {-1, "ConsoleDemo", buildConsoleDemo},
+        testDriveSceneEntry(),
+        {-1, "RenderSample", buildRenderSample},
     };
 }
 

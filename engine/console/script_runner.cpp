@@ -29,7 +29,7 @@ ScriptReport runScriptText(Console& console, ConsoleContext& ctx, const std::str
             if (!r.message.empty()) out << r.message << "\n";
         }
     }
-    out << report.passed << " passed, " << report.failed << " failed\n";
+    out << report.passed << " passed, " << report.failed << " failed" << std::endl;
     return report;
 }
 

@@ -106,6 +106,7 @@ std::optional<FieldValue> parseFieldText(const FieldInfo& f, const std::string& 
 }
 
 bool sameValue(const FieldInfo& f, const FieldValue& got, const std::string& want) {
+    if (std::holds_alternative<std::monostate>(got)) return want == "none" || want == "null";
     if (f.kind == FieldKind::Object) {
         Entity* e = std::get<Entity*>(got);
         if (want == "null" || want == "none") return e == nullptr;

@@ -240,6 +240,15 @@ class ClassBuilder {
         return *this;
     }
 
+    /// A read-only field computed from the instance (get returns a FieldValue).
+    ClassBuilder& computed(const std::string& name, FieldKind kind,
+                           std::function<FieldValue(T&)> get) {
+        FieldInfo f{name, kind, false, nullptr, nullptr, {}};
+        f.get = [get](void* inst) { return get(*static_cast<T*>(inst)); };
+        info_.fields[name] = std::move(f);
+        return *this;
+    }
+
     /// Names for an enum field registered with field()/staticField().
     ClassBuilder& enumNames(const std::string& fieldName,
                             std::vector<std::pair<std::string, long long>> names) {

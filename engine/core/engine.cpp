@@ -301,10 +301,18 @@ void Engine::keepAcrossLoads(Entity& entity) {
 }
 
 void Engine::destroy(Entity& entity) {
+    std::vector<Entity*> stack{&entity};
+    while (!stack.empty()) {
+        Entity* e = stack.back();
+        stack.pop_back();
+        e->destroying_ = true;
+        for (auto& c : e->children_) stack.push_back(c.get());
+    }
     destroyEntities_.push_back(entity.weak_from_this());
 }
 
 void Engine::destroy(Component& component) {
+    component.destroying_ = true;
     destroyComponents_.push_back(component.weak_from_this());
 }
 

@@ -1,5 +1,6 @@
 # Every console command that exists so far, against the demo scene.
 fps 30
+scene 0
 frames 2
 expect scene 0
 scene ConsoleDemo

@@ -1,0 +1,20 @@
+#include "app/window_console_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+
+namespace app {
+
+void WindowConsoleContext::runFrames(int frames) {
+    // A console line never holds the window for more than a minute of frames.
+    frames = std::min(frames, 3600);
+    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) runOneFrame_();
+}
+
+void WindowConsoleContext::runFor(double seconds) {
+    runFrames(static_cast<int>(std::ceil(seconds * fps_ - 1e-6)));
+}
+
+}  // namespace app

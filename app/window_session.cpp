@@ -1,0 +1,201 @@
+#include "app/window_session.h"
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include "app/device_axes_feed.h"
+#include "app/frame_pacer.h"
+#include "app/window_console_context.h"
+#include "engine/audio/audio_module.h"
+#include "engine/audio/sdl/sdl_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/input/input_module.h"
+#include "engine/input/sdl/sdl_input_source.h"
+#include "engine/render/gl/gl_backend.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/overlay_layer.h"
+#include "engine/render/png_file.h"
+#include "engine/render/render_module.h"
+
+namespace app {
+namespace {
+
+constexpr int kConsoleLayer = 1000;
+
+long long monotonicNanos() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+void fail(const std::string& what) {
+    std::cerr << "parkade: " << what << ". Run with --headless to play without a window.\n";
+}
+
+}  // namespace
+
+WindowSession::WindowSession(GameSession& session) : session_(session) {}
+
+WindowSession::~WindowSession() {
+    engine::OverlayLayer::global().remove(&console_);
+    if (auto* in = session_.engine().module<engine::InputModule>()) in->setSource(nullptr);
+    // GL objects go while the context is still there.
+    if (auto* r = session_.engine().module<engine::RenderModule>()) r->setBackend(nullptr);
+    input_.reset();
+    window_.reset();
+}
+
+bool WindowSession::openWindow() {
+    const AppOptions& o = session_.options();
+    engine::GlWindowDef def;
+    def.width = o.windowWidth;
+    def.height = o.windowHeight;
+    def.fullscreen = o.fullscreen;
+    // Counted frames run as fast as they come: the swap must not wait.
+    def.vsync = o.frames == 0;
+    std::string error;
+    window_ = engine::GlWindow::open(def, error);
+    if (!window_) {
+        fail(error);
+        return false;
+    }
+    auto backend = engine::GlBackend::create(error);
+    if (!backend) {
+        fail("the OpenGL driver cannot run the game's shaders (" + error + ")");
+        return false;
+    }
+    session_.engine().module<engine::RenderModule>()->setBackend(std::move(backend));
+    engine::Log::info("Window open: " + window_->rendererName() + (window_->vsync() ? ", vsync" : ""));
+    return true;
+}
+
+void WindowSession::updateScreenSize() {
+    int w = 0, h = 0;
+    window_->drawableSize(w, h);
+    engine::Screen::setSize(w, h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_->sdl(), &ww, &wh);
+    if (input_ && ww > 0 && wh > 0) {
+        input_->setPixelScale({static_cast<float>(w) / static_cast<float>(ww), static_cast<float>(h) / static_cast<float>(wh)});
+        input_->setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    }
+}
+
+bool WindowSession::onEvent(const SDL_Event& e) {
+    if (console_.handleEvent(e)) {
+        input_->setKeyboardTaken(console_.isOpen());
+        if (console_.isOpen()) engine::Input::state().releaseAll();
+        return true;
+    }
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                updateScreenSize();
+            return false;
+        case SDL_KEYDOWN: {
+            const bool altEnter = e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 || altEnter) {
+                if (e.key.repeat == 0) window_->setFullscreen(!window_->fullscreen());
+                return true;
+            }
+            return false;
+        }
+        case SDL_AUDIODEVICEREMOVED:
+            if (audio_) audio_->deviceRemoved(e.adevice);
+            return true;
+        default: return false;
+    }
+}
+
+void WindowSession::openAudio() {
+    audioTried_ = true;
+    auto* module = session_.engine().module<engine::AudioModule>();
+    if (!module) return;
+    std::string error;
+    auto device = engine::SdlAudioDevice::open(error);
+    if (!device) {
+        engine::Log::warning("Sound is off: " + error);
+        return;
+    }
+    engine::Log::info("Sound: " + device->describe());
+    audio_ = device.get();
+    module->setOutput(std::move(device));
+}
+
+bool WindowSession::saveScreenshot() {
+    const std::string& file = session_.options().screenshot;
+    engine::ImageData image;
+    std::string error;
+    auto* render = session_.engine().module<engine::RenderModule>();
+    if (!render->backend().readPixels(image)) {
+        engine::Log::error("Cannot read the frame for the screenshot");
+        return false;
+    }
+    if (!engine::PngFile::write(file, image, error)) {
+        engine::Log::error("Screenshot not saved: " + error);
+        return false;
+    }
+    std::cout << "Screenshot saved to " << file << " (" << image.width << "x" << image.height << ")" << std::endl;
+    return true;
+}
+
+void WindowSession::present(bool last) {
+    if (last && !session_.options().screenshot.empty()) screenshotFailed_ = !saveScreenshot();
+    window_->swap();
+    if (firstPresentNanos_ == 0) {
+        firstPresentNanos_ = monotonicNanos();
+        if (std::getenv("PARKADE_REPORT_FIRST_FRAME")) std::cout << "first-frame-ns " << firstPresentNanos_ << std::endl;
+    }
+}
+
+void WindowSession::step() {
+    const auto start = std::chrono::steady_clock::now();
+    engine::Engine& e = session_.engine();
+    if (auto clock = session_.simulatedClock()) clock->advance(1.0 / 60.0);
+    const int limit = session_.options().frames;
+    const bool last = limit > 0 && framesRun_ + 1 >= limit;
+    if (emptyFrames_) {
+        if (input_) input_->pump(engine::Input::state());
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        e.runFrame();
+    }
+    present(last);
+    ++framesRun_;
+    frameSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+int WindowSession::run() {
+    if (!openWindow()) return 1;
+    engine::Engine& e = session_.engine();
+    input_ = std::make_unique<engine::SdlInputSource>();
+    input_->listener = [this](const SDL_Event& ev) { return onEvent(ev); };
+    updateScreenSize();
+    e.module<engine::InputModule>()->setSource(input_.get());
+    e.addModule(std::make_unique<DeviceAxesFeed>());
+    engine::OverlayLayer::global().add(&console_, kConsoleLayer);
+    WindowConsoleContext ctx(e, [this] { step(); }, 60.0);
+    if (!emptyFrames_) session_.startFirstScene();
+
+    const int limit = session_.options().frames;
+    const int refresh = window_->refreshRate();
+    FramePacer pacer(window_->vsync() && refresh > 60 ? refresh : 60.0);
+    while (!quit_ && !e.quitRequested() && (limit == 0 || framesRun_ < limit)) {
+        step();
+        if (!audioTried_) openAudio();  // after the first frame is on screen
+        console_.runPending(session_.console(), ctx);
+        if (limit == 0) pacer.wait();
+    }
+    return screenshotFailed_ ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+// WindowSession: the game in a window. It opens the SDL window and its GL context, hands
+// the render module the GL backend, the input module SDL's events and the audio module a
+// device (after the first frame is shown), then runs the frame loop: capped to the
+// display's rate (vsync where there is one, else paced to 60 fps), or, with --frames,
+// exactly that many frames as fast as they come, the last saved with --screenshot.
+//
+// Keys of the window itself: F11 or Alt+Enter toggles full screen; F1 or the key left of 1
+// opens the developer console.
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/console_overlay.h"
+#include "app/game_session.h"
+
+namespace engine {
+class GlWindow;
+class SdlInputSource;
+class SdlAudioDevice;
+}  // namespace engine
+
+namespace app {
+
+class WindowSession {
+public:
+    explicit WindowSession(GameSession& session);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    /// Opens the window and plays until the game quits, the window closes or the frames
+    /// asked for ran. Returns the process exit code (1 when no window could be had).
+    int run();
+
+    /// Seconds each frame took from the start of its step to its present (benchmarks).
+    const std::vector<double>& frameSeconds() const { return frameSeconds_; }
+    /// Process-wide monotonic time of the first present, in nanoseconds (0 before it).
+    long long firstPresentNanos() const { return firstPresentNanos_; }
+    /// Runs only clear-and-present frames (the benchmarks' floor), not the game.
+    void setEmptyFrames(bool on) { emptyFrames_ = on; }
+
+private:
+    bool openWindow();
+    bool onEvent(const SDL_Event& e);
+    void updateScreenSize();
+    void step();
+    void present(bool last);
+    void openAudio();
+    bool saveScreenshot();
+
+    GameSession& session_;
+    std::unique_ptr<engine::GlWindow> window_;
+    std::unique_ptr<engine::SdlInputSource> input_;
+    ConsoleOverlay console_;
+    bool quit_ = false;
+    bool emptyFrames_ = false;
+    bool screenshotFailed_ = false;
+    bool audioTried_ = false;
+    int framesRun_ = 0;
+    std::vector<double> frameSeconds_;
+    long long firstPresentNanos_ = 0;
+    engine::SdlAudioDevice* audio_ = nullptr;  // owned by the audio module
+};
+
+}  // namespace app

@@ -1,0 +1,163 @@
+// The garage: the showroom with the roster's cars, and the garage panel with browsing, the
+// information boards, the price tags, buying, the rewarded unlock and the car choice.
+
+#include "content/menu/car_model.h"
+#include "content/menu/menu_scene_parts.h"
+#include "content/scenes/ui_builder.h"
+#include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shapes.h"
+#include "engine/ui/graphic.h"
+
+namespace content::menu {
+namespace {
+
+using engine::Ref;
+
+void buildStage(MenuScene& m, engine::Entity& showroom) {
+    engine::Entity& floor = m.scene.createEntity("Floor", &showroom);
+    floor.addComponent<engine::MeshRenderer>(
+        std::make_shared<const engine::Mesh>(engine::shapes::plane(30.f, 30.f, 6.f)),
+        std::make_shared<engine::Material>("Standard", engine::Vec4{0.22f, 0.24f, 0.28f, 1.f}));
+    engine::Entity& sun = m.scene.createEntity("Sun", &showroom);
+    sun.transform().setLocalEulerAngles({50.f, 30.f, 0.f});
+    sun.addComponent<engine::Light>().intensity = 1.1f;
+}
+
+// The camera on the showroom rig, looking at the turntable from the front left.
+void buildCamera(MenuScene& m) {
+    engine::Entity& rig = m.showroom.entity();
+    engine::Entity& cam = m.scene.createEntity("MainCamera", &rig);
+    cam.setTag("MainCamera");
+    cam.transform().setLocalPosition({0.f, 2.4f, -8.f});
+    cam.transform().setLocalEulerAngles({12.f, 0.f, 0.f});
+    cam.addComponent<engine::Camera>().fieldOfView = 60.f;
+}
+
+void buildCars(MenuScene& m, engine::Entity& turntable) {
+    for (std::size_t i = 0; i < m.roster.cars.size(); ++i) {
+        const CarSpec& car = m.roster.cars[i];
+        CarModel model = buildCarModel(m.scene, car, engine::cat("Car", i), &turntable);
+        model.root->setActive(i == 0);
+        m.menu.carselect.push_back(Ref<engine::Entity>(model.root));
+        game::VehicleSetting record;
+        record.name = car.name;
+        record.vehicle = Ref<engine::Entity>(model.root);
+        record.bodyMat = model.bodyMaterial;
+        record.ringMat = model.rimMaterial;
+        record.lights = Ref<engine::Entity>(model.lights);
+        record.leftDoor = Ref<engine::Entity>(model.leftDoor);
+        record.rightDoor = Ref<engine::Entity>(model.rightDoor);
+        m.showroom.vehicleSetting.push_back(std::move(record));
+    }
+    engine::Entity& spark = m.scene.createEntity("Spark", &turntable);
+    spark.transform().setLocalPosition({0.f, 0.2f, 0.f});
+    auto& effect = spark.addComponent<engine::ParticleSystem>();
+    effect.settings.burstCount = 40;
+    effect.settings.coneAngle = 70.f;
+    m.menu.spark = Ref<engine::ParticleSystem>(effect);
+}
+
+// The car's information board: its name and handling, shown beside the car.
+void buildBoard(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSpec& car) {
+    engine::Entity& board = uiObject(m.scene, engine::cat("Board", i), parent, {0.86f, 0.56f}, {440, 380});
+    board.addComponent<engine::Image>().color = kCard;
+    uiText(m.scene, "Name", board, car.name, {0.5f, 0.86f}, {420, 70}, {}, 46.f).color = kAccent;
+    const std::string lines[] = {
+        engine::cat("Top speed  ", static_cast<int>(car.maxspeed), " km/h"),
+        engine::cat("Torque  ", static_cast<int>(car.maxEngineTorque), " Nm"),
+        engine::cat("Brakes  ", static_cast<int>(car.brakeTorque), " Nm"),
+        engine::cat("Weight  ", static_cast<int>(car.mass), " kg"),
+    };
+    for (int k = 0; k < 4; ++k)
+        uiText(m.scene, engine::cat("Line", k), board, lines[k], {0.5f, 0.64f - 0.16f * k}, {420, 56}, {}, 36.f);
+    board.setActive(i == 0);
+    m.menu.upgarde.push_back(Ref<engine::Entity>(board));
+}
+
+// The price tag: a coin and the price as digits (the one text of the tag).
+void buildPriceTag(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSpec& car) {
+    engine::Entity& tag = uiObject(m.scene, engine::cat("PriceTag", i), parent, {0.5f, 0.27f}, {300, 80});
+    tag.addComponent<engine::Image>().color = kCard;
+    engine::Entity& coin = uiObject(m.scene, "Coin", tag, {0.f, 0.5f}, {52, 52}, {44, 0});
+    auto& icon = coin.addComponent<engine::Image>();
+    icon.sprite = "Circle";
+    icon.color = {1.f, 0.8f, 0.15f, 1.f};
+    uiText(m.scene, "Price", tag, std::to_string(car.price), {0.6f, 0.5f}, {200, 70}, {}, 48.f);
+    tag.setActive(false);
+    m.menu.priceimage.push_back(Ref<engine::Entity>(tag));
+}
+
+// Buying with coins or by rewarded views, shown for a locked car.
+void buildBuyControls(MenuScene& m, engine::Entity& parent) {
+    engine::Entity& buy = uiObject(m.scene, "BuyControls", parent, {0.5f, 0.12f}, {900, 120});
+    menuOp(m, buy, "BuyWithCoins", "BUY", "buyThisCar", {0.25f, 0.5f}, {360, 110});
+    // The watch-video button asks for a rewarded view that pays out as a car unlock.
+    engine::Button& video = uiButton(m.scene, "WatchVideo", buy, "", {0.75f, 0.5f}, {420, 110},
+                                     {}, "SetRewardType", "SetCurrentRewardAdType");
+    video.entity().getComponent<engine::Image>()->color = kCalm;
+    engine::Text* label = video.entity().getComponentInChildren<engine::Text>(true);
+    label->text = "Unlock Car 0/0";
+    m.menu.numOfAdsToUnlockCarText = Ref<engine::Text>(label);
+    buy.setActive(false);
+    m.menu.carBuyBtn = Ref<engine::Entity>(buy);
+}
+
+// A message over the garage with one button.
+engine::Entity& popup(MenuScene& m, engine::Entity& parent, const std::string& name,
+                      const std::string& message) {
+    engine::Entity& p = uiPanel(m.scene, name, parent, kBackdrop);
+    uiText(m.scene, "Message", p, message, {0.5f, 0.58f}, {1400, 120}, {}, 64.f).color = kAccent;
+    p.setActive(false);
+    return p;
+}
+
+void buildPopups(MenuScene& m, engine::Entity& garage) {
+    engine::Entity& poor = popup(m, garage, "NotEnoughCoins", "Not enough coins for this car");
+    engine::Button& close = menuOp(m, poor, "Close", "CLOSE", "carUnlockWithCoinsUnsuccessfullPanelClose",
+                                   {0.5f, 0.38f}, {280, 100});
+    close.entity().setActive(false);
+    m.menu.carUnlockWithCoinsUnsuccessfullPanel = Ref<engine::Entity>(poor);
+    m.menu.carUnlockWithCoinClose = Ref<engine::Entity>(close.entity());
+
+    engine::Entity& unlocked = popup(m, garage, "CarUnlocked", "Car unlocked!");
+    menuOp(m, unlocked, "Close", "GREAT", "closeCarUnlockPanel", {0.5f, 0.38f}, {280, 100});
+    m.menu.carUnlockedCongPanel = Ref<engine::Entity>(unlocked);
+}
+
+}  // namespace
+
+void buildShowroom(MenuScene& m) {
+    engine::Entity& showroom = m.scene.createEntity("Showroom");
+    buildStage(m, showroom);
+    engine::Entity& turntable = m.scene.createEntity("VehicleRoot", &showroom);
+    buildCars(m, turntable);
+    buildCamera(m);
+}
+
+void buildGaragePanel(MenuScene& m) {
+    engine::Entity& p = panel(m, "GaragePanel", {0.f, 0.f, 0.f, 0.f});
+    m.menu.MainmenuPanels[game::MenuManager::kGaragePanel] = Ref<engine::Entity>(p);
+    uiText(m.scene, "Title", p, "GARAGE", {0.5f, 0.92f}, {800, 120}, {}, 90.f).color = kAccent;
+    menuButton(m, p, "GarageBack", "BACK", {0.08f, 0.92f}, {220, 80});
+    engine::Button& prev = menuButton(m, p, "Prev", "<", {0.06f, 0.5f}, {140, 180});
+    engine::Button& next = menuButton(m, p, "Next", ">", {0.64f, 0.5f}, {140, 180});
+    prev.entity().setActive(false);
+    m.menu.prevBtn = Ref<engine::Entity>(prev.entity());
+    m.menu.nextBtn = Ref<engine::Entity>(next.entity());
+    for (std::size_t i = 0; i < m.roster.cars.size(); ++i) {
+        buildBoard(m, p, i, m.roster.cars[i]);
+        buildPriceTag(m, p, i, m.roster.cars[i]);
+    }
+    buildBuyControls(m, p);
+    // Choosing a car leads on to mode selection.
+    engine::Button& select = menuOp(m, p, "SelectCar", "SELECT", "useThisCar", {0.5f, 0.12f}, {420, 120});
+    select.bind("MenuManager", "ModeSelection");
+    m.menu.carSelectBtn = Ref<engine::Entity>(select.entity());
+    buildPopups(m, p);
+}
+
+}  // namespace content::menu

@@ -1,0 +1,84 @@
+// Mode selection and the three level lists. Each list is a horizontal scroll view over a row
+// of level buttons; the row's left edge offset is 0 and its button spacing is the list's
+// scroll width over its level count, which the menu's scroll to the newest level assumes.
+
+#include "content/menu/menu_scene_parts.h"
+#include "content/scenes/ui_builder.h"
+#include "engine/core/strings.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
+
+namespace content::menu {
+namespace {
+
+using engine::Ref;
+
+struct LevelList {
+    const char* name;      // the list object
+    const char* rowName;   // the parent of its buttons
+    const char* operation;  // the handler each button calls with its level number
+    int levels;
+    float width;  // scroll width for all levels
+    float buttonSize;
+};
+constexpr LevelList kModern{"ModernLevelPanel", "ModernLevels", "levelselection", 60, 5750.f, 80.f};
+constexpr LevelList kCity{"CityLevelPanel", "CityLevels", "levelselection", 60, 5785.f, 80.f};
+constexpr LevelList kMulti{"MultiLevelPanel", "MultiLevels", "multilevelselection", 10, 1704.f, 150.f};
+// Empty slots before level 1, so that the newest level lands near the front once scrolled.
+constexpr float kLeadingSlots = 2.f;
+
+// Returns the list; row receives the parent of its buttons.
+engine::Entity& buildList(MenuScene& m, engine::Entity& parent, const LevelList& list,
+                          Ref<engine::Entity>& row) {
+    const float spacing = list.width / static_cast<float>(list.levels);
+    const float viewHeight = list.buttonSize + 60.f;
+    engine::Entity& view = uiObject(m.scene, list.name, parent, {0.5f, 0.5f}, {1700, viewHeight});
+    view.addComponent<engine::Image>().color = kCard;
+    engine::Entity& content = m.scene.createEntity(list.rowName, &view);
+    auto& rect = content.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.f, 0.5f};
+    rect.pivot = {0.f, 0.5f};
+    rect.setOffsetMin({0.f, -viewHeight / 2});
+    rect.setOffsetMax({(static_cast<float>(list.levels) + 2 * kLeadingSlots) * spacing, viewHeight / 2});
+    for (int level = 1; level <= list.levels; ++level) {
+        const float x = (kLeadingSlots + static_cast<float>(level) - 0.5f) * spacing;
+        engine::Button& button =
+            uiButton(m.scene, engine::cat("Level", level), content, std::to_string(level),
+                     {0.f, 0.5f}, {list.buttonSize, list.buttonSize}, {x, 0.f}, "MenuManager",
+                     list.operation, std::to_string(level));
+        button.interactable = false;
+    }
+    auto& scroll = view.addComponent<engine::ScrollView>();
+    scroll.content = Ref<engine::RectTransform>(rect);
+    view.setActive(false);
+    row = Ref<engine::Entity>(content);
+    return view;
+}
+
+}  // namespace
+
+void buildModeSelection(MenuScene& m) {
+    engine::Entity& p = panel(m, "ModeSelection", kBackdrop);
+    m.menu.modeSelection = Ref<engine::Entity>(p);
+    uiText(m.scene, "Title", p, "CHOOSE A MODE", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color = kAccent;
+    menuButton(m, p, "Modern", "MODERN", {0.3f, 0.55f}, {420, 260});
+    menuButton(m, p, "City", "CITY", {0.5f, 0.55f}, {420, 260});
+    menuButton(m, p, "multiLevel", "MULTI-LEVEL", {0.7f, 0.55f}, {420, 260});
+    menuButton(m, p, "BackModeselect", "BACK", {0.08f, 0.92f}, {220, 80});
+    menuOp(m, p, "PromoBrannoc", "Brannoc", "AD_BrannocModeSelection", {0.5f, 0.18f}, {300, 90})
+        .entity()
+        .getComponent<engine::Image>()
+        ->color = kCalm;
+}
+
+void buildLevelPanel(MenuScene& m) {
+    engine::Entity& p = panel(m, "LevelSelectionPanel", kBackdrop);
+    m.menu.MainmenuPanels[game::MenuManager::kLevelPanel] = Ref<engine::Entity>(p);
+    uiText(m.scene, "Title", p, "CHOOSE A LEVEL", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color = kAccent;
+    menuButton(m, p, "BackLevelselect", "BACK", {0.08f, 0.92f}, {220, 80});
+    m.menu.modernLevelPanel = Ref<engine::Entity>(buildList(m, p, kModern, m.menu.modernlevelunlock));
+    m.menu.cityLevelPanel = Ref<engine::Entity>(buildList(m, p, kCity, m.menu.citylevelunlock));
+    m.menu.classicLevelPanel = Ref<engine::Entity>(buildList(m, p, kMulti, m.menu.multilevelunlock));
+}
+
+}  // namespace content::menu

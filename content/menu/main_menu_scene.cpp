@@ -1,0 +1,72 @@
+#include "content/menu/main_menu_scene.h"
+
+#include "content/menu/menu_links.h"
+#include "content/menu/menu_scene_parts.h"
+#include "content/scenes/ui_builder.h"
+#include "engine/ui/graphic.h"
+
+namespace content {
+namespace menu {
+
+engine::Entity& panel(MenuScene& m, const std::string& name, engine::Vec4 color, bool shown) {
+    engine::Entity& p = uiPanel(m.scene, name, m.canvas, color);
+    p.setActive(shown);
+    return p;
+}
+
+engine::Button& menuButton(MenuScene& m, engine::Entity& parent, const std::string& buttonName,
+                           const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
+                           engine::Vec2 position) {
+    return uiButton(m.scene, buttonName, parent, label, anchor, size, position, "MenuManager",
+                    "MainMenubtn", buttonName);
+}
+
+engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& name,
+                       const std::string& label, const std::string& operation,
+                       engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
+                       const std::string& argument) {
+    return uiButton(m.scene, name, parent, label, anchor, size, position, "MenuManager", operation,
+                    argument);
+}
+
+engine::Entity& marker(MenuScene& m, engine::Entity& on, const std::string& name) {
+    engine::Entity& mark = uiObject(m.scene, name, on, {1.f, 1.f}, {36, 36}, {-10, -10});
+    auto& image = mark.addComponent<engine::Image>();
+    image.color = kMarker;
+    image.sprite = "Circle";
+    image.raycastTarget = false;
+    return mark;
+}
+
+}  // namespace menu
+
+// Drawing order follows the build order: the screens, then the pop-ups, then the loading
+// panel over everything.
+void buildMainMenu(engine::Scene& scene) {
+    engine::Entity& controller = scene.createEntity("MenuManager");
+    game::MenuManager& manager = controller.addComponent<game::MenuManager>();
+    manager.links = loadBundledMenuLinks().links;
+    manager.MainmenuPanels.resize(6);
+
+    engine::Entity& rig = scene.createEntity("ShowroomRig");
+    game::MainMenu& showroom = rig.addComponent<game::MainMenu>();
+
+    engine::Entity& canvas = makeCanvas(scene, "MenuCanvas");
+    menu::MenuScene m{scene, canvas, manager, showroom, bundledCarRoster()};
+    menu::buildMenuAudio(m);
+    menu::buildShowroom(m);
+    menu::buildMainPanel(m);
+    menu::buildGaragePanel(m);
+    menu::buildModeSelection(m);
+    menu::buildLevelPanel(m);
+    menu::buildSettingsPanel(m);
+    menu::buildExitPanel(m);
+    menu::buildModeCompletePanels(m);
+    menu::buildRewardedOffer(m);
+    menu::buildDailyRewardPanel(m);
+    menu::buildCoinBar(m);
+    menu::buildLoadingPanel(m);
+    menu::buildPromotionTiles(m);
+}
+
+}  // namespace content

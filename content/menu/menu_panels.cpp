@@ -1,0 +1,181 @@
+// The main panel, settings, exit confirmation, the pop-ups, the coin bar, the loading panel
+// and the menu's sound sources.
+
+#include "content/menu/menu_scene_parts.h"
+#include "content/scenes/ui_builder.h"
+#include "engine/audio/procedural_clips.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/slider.h"
+
+namespace content::menu {
+namespace {
+
+using engine::Ref;
+
+constexpr const char* kMainPanelPath = "/MenuCanvas/MainPanel";
+constexpr const char* kGaragePanelPath = "/MenuCanvas/GaragePanel";
+
+engine::Text& title(MenuScene& m, engine::Entity& parent, const std::string& text,
+                    engine::Vec2 anchor = {0.5f, 0.86f}, float size = 110.f) {
+    engine::Text& t = uiText(m.scene, "Title", parent, text, anchor, {1400, size * 1.4f}, {}, size);
+    t.color = kAccent;
+    t.bold = true;
+    return t;
+}
+
+// A slider from 0 to max with a fill bar, laid out by the scene.
+engine::Slider& slider(MenuScene& m, engine::Entity& parent, const std::string& name,
+                       engine::Vec2 anchor, engine::Vec2 size, float max, float value) {
+    engine::Entity& e = uiObject(m.scene, name, parent, anchor, size);
+    e.addComponent<engine::Image>().color = kCard;
+    engine::Entity& fill = uiObject(m.scene, "Fill", e, {0.f, 0.5f}, {0, size.y});
+    fill.addComponent<engine::Image>().color = kAccent;
+    auto& s = e.addComponent<engine::Slider>();
+    s.minValue = 0.f;
+    s.maxValue = max;
+    s.fillRect = Ref<engine::RectTransform>(fill.getComponent<engine::RectTransform>());
+    s.setValueWithoutNotify(value);
+    return s;
+}
+
+// Two faces of one toggle at the same spot: [0] shown at first, [1] hidden.
+void toggleFaces(MenuScene& m, engine::Entity& parent, const std::string& onName,
+                 const std::string& onLabel, const std::string& offName,
+                 const std::string& offLabel, engine::Vec2 anchor,
+                 std::vector<Ref<engine::Entity>>& faces) {
+    engine::Button& on = menuButton(m, parent, onName, onLabel, anchor, {340, 90});
+    engine::Button& off = menuButton(m, parent, offName, offLabel, anchor, {340, 90});
+    off.entity().setActive(false);
+    faces = {Ref<engine::Entity>(on.entity()), Ref<engine::Entity>(off.entity())};
+}
+
+}  // namespace
+
+void buildMenuAudio(MenuScene& m) {
+    engine::Entity& music = m.scene.createEntity("MenuMusic");
+    auto& musicSource = music.addComponent<engine::AudioSource>();
+    musicSource.loop = true;
+    musicSource.playOnAwake = false;
+    engine::Entity& sounds = m.scene.createEntity("MenuSounds");
+    auto& soundSource = sounds.addComponent<engine::AudioSource>();
+    soundSource.playOnAwake = false;
+    m.menu.mainmenuaudio = Ref<engine::AudioSource>(musicSource);
+    m.menu.soundclip = Ref<engine::AudioSource>(soundSource);
+    for (int i = 0; i < engine::ProceduralClips::kMusicLoops; ++i)
+        m.menu.Game_Music.push_back(engine::ProceduralClips::music(i));
+    m.menu.impact = engine::ProceduralClips::click();
+}
+
+void buildCoinBar(MenuScene& m) {
+    engine::Entity& bar = uiObject(m.scene, "CoinBar", m.canvas, {1.f, 1.f}, {360, 90}, {-200, -60});
+    bar.addComponent<engine::Image>().color = kCard;
+    engine::Entity& coin = uiObject(m.scene, "Coin", bar, {0.f, 0.5f}, {64, 64}, {50, 0});
+    auto& icon = coin.addComponent<engine::Image>();
+    icon.sprite = "Circle";
+    icon.color = {1.f, 0.8f, 0.15f, 1.f};
+    engine::Text& balance = uiText(m.scene, "Winscore", bar, "0", {0.6f, 0.5f}, {240, 80}, {}, 52.f);
+    m.menu.winscore = Ref<engine::Text>(balance);
+}
+
+void buildMainPanel(MenuScene& m) {
+    engine::Entity& p = panel(m, "MainPanel", kBackdrop, true);
+    m.menu.MainmenuPanels[game::MenuManager::kMainPanel] = Ref<engine::Entity>(p);
+    title(m, p, "PARKADE");
+    // "Play" leads on to the garage.
+    engine::Button& play = menuButton(m, p, "Play", "PLAY", {0.5f, 0.56f}, {560, 140});
+    play.bind("MenuManager", "SetFalse", kMainPanelPath);
+    play.bind("MenuManager", "SetTrue", kGaragePanelPath);
+    menuButton(m, p, "CarSetting", "GARAGE", {0.5f, 0.42f}, {560, 110});
+    menuButton(m, p, "SoundSetting", "SETTINGS", {0.34f, 0.29f}, {300, 90});
+    menuButton(m, p, "dailyReward", "DAILY REWARD", {0.5f, 0.29f}, {300, 90});
+    menuButton(m, p, "QuitSetting", "QUIT", {0.66f, 0.29f}, {300, 90});
+    menuButton(m, p, "RateUs", "RATE US", {0.1f, 0.08f}, {280, 70});
+    menuButton(m, p, "MoreGames", "MORE GAMES", {0.26f, 0.08f}, {280, 70});
+    menuButton(m, p, "Privcypolicy", "PRIVACY", {0.42f, 0.08f}, {280, 70});
+    // The promoted games, each a small tile.
+    const char* games[] = {"Brannoc", "Yarrowind", "Pellinor", "Quenstead", "Haldrum", "Corvessa"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string game = games[i];
+        menuOp(m, p, "Promo" + game, game, "AD_" + game, {0.57f + 0.075f * i, 0.08f}, {135, 70})
+            .entity()
+            .getComponent<engine::Image>()
+            ->color = kCalm;
+    }
+}
+
+void buildSettingsPanel(MenuScene& m) {
+    engine::Entity& p = panel(m, "SettingsPanel", kBackdrop);
+    m.menu.MainmenuPanels[game::MenuManager::kSettingsPanel] = Ref<engine::Entity>(p);
+    title(m, p, "SETTINGS", {0.5f, 0.9f}, 90.f);
+
+    uiText(m.scene, "MusicLabel", p, "Music", {0.2f, 0.74f}, {300, 60}, {}, 44.f);
+    m.menu.musicslide = Ref<engine::Slider>(slider(m, p, "MusicSlider", {0.45f, 0.74f}, {600, 40}, 1.f, 1.f));
+    uiText(m.scene, "SoundLabel", p, "Sound", {0.2f, 0.64f}, {300, 60}, {}, 44.f);
+    m.menu.soundslider = Ref<engine::Slider>(slider(m, p, "SoundSlider", {0.45f, 0.64f}, {600, 40}, 1.f, 1.f));
+    toggleFaces(m, p, "MusicOn", "MUSIC ON", "MusicOff", "MUSIC OFF", {0.75f, 0.74f}, m.menu.musiconoff);
+    toggleFaces(m, p, "SoundOn", "SOUND ON", "SoundOff", "SOUND OFF", {0.75f, 0.64f}, m.menu.soundonoff);
+
+    // Music tracks: previous, stop/play (two faces), next.
+    menuOp(m, p, "PreviousTrack", "< TRACK", "PreviousMusic", {0.3f, 0.52f}, {260, 80});
+    engine::Button& playing = menuOp(m, p, "PlayMusicbtn", "STOP MUSIC", "StopMusic", {0.5f, 0.52f}, {300, 80});
+    engine::Button& paused = menuOp(m, p, "PauseMusicbtn", "PLAY MUSIC", "StopMusic", {0.5f, 0.52f}, {300, 80});
+    paused.entity().setActive(false);
+    m.menu.PlayMusicbtn = Ref<engine::Entity>(playing.entity());
+    m.menu.PauseMusicbtn = Ref<engine::Entity>(paused.entity());
+    menuOp(m, p, "NextTrack", "TRACK >", "NextMusic", {0.7f, 0.52f}, {260, 80});
+
+    // Steering method, each button with the marker shown for the chosen one.
+    uiText(m.scene, "ControlsLabel", p, "Steering", {0.5f, 0.42f}, {600, 60}, {}, 44.f);
+    engine::Button& steering = menuButton(m, p, "steering", "WHEEL", {0.3f, 0.33f}, {300, 100});
+    engine::Button& tilt = menuButton(m, p, "tilt", "TILT", {0.5f, 0.33f}, {300, 100});
+    engine::Button& leftRight = menuButton(m, p, "leftRight", "BUTTONS", {0.7f, 0.33f}, {300, 100});
+    m.menu.steeringBtn = Ref<engine::Entity>(marker(m, steering.entity(), "steeringBtn"));
+    m.menu.tiltBtn = Ref<engine::Entity>(marker(m, tilt.entity(), "tiltBtn"));
+    m.menu.leftRightBtn = Ref<engine::Entity>(marker(m, leftRight.entity(), "leftRightBtn"));
+
+    uiText(m.scene, "SideLabel", p, "Controls side", {0.5f, 0.22f}, {600, 60}, {}, 40.f);
+    menuOp(m, p, "LeftSide", "LEFT", "SetControlLeft", {0.4f, 0.14f}, {240, 80});
+    menuOp(m, p, "RightSide", "RIGHT", "SetControlRight", {0.6f, 0.14f}, {240, 80});
+    menuButton(m, p, "Backtruckselect", "BACK", {0.08f, 0.92f}, {220, 80});
+}
+
+void buildExitPanel(MenuScene& m) {
+    engine::Entity& p = panel(m, "ExitPanel", kBackdrop);
+    m.menu.MainmenuPanels[game::MenuManager::kExitPanel] = Ref<engine::Entity>(p);
+    title(m, p, "Leave the car park?", {0.5f, 0.62f}, 80.f);
+    menuButton(m, p, "Tick", "YES", {0.4f, 0.42f}, {260, 110});
+    menuButton(m, p, "Cross", "NO", {0.6f, 0.42f}, {260, 110});
+}
+
+void buildModeCompletePanels(MenuScene& m) {
+    for (int i = 1; i <= 2; ++i) {
+        engine::Entity& p = panel(m, "ModeComplete" + std::to_string(i), kBackdrop);
+        title(m, p, i == 1 ? "Every level of this mode is done!" : "Every mode is done!",
+              {0.5f, 0.6f}, 70.f);
+        menuOp(m, p, "Close", "OK", "modeCompPanalOff", {0.5f, 0.4f}, {260, 100});
+        m.menu.modeComp.push_back(Ref<engine::Entity>(p));
+    }
+}
+
+void buildRewardedOffer(MenuScene& m) {
+    engine::Entity& p = panel(m, "RewardedVideoPanel", kBackdrop);
+    title(m, p, "Watch a video for a reward?", {0.5f, 0.62f}, 70.f);
+    menuButton(m, p, "Rewarded", "WATCH", {0.5f, 0.44f}, {360, 120});
+    engine::Button& noThanks = menuButton(m, p, "rewardvidPanelClose", "NO THANKS", {0.5f, 0.28f}, {300, 80});
+    noThanks.entity().setName("NoThanks");
+    noThanks.entity().setActive(false);
+    m.menu.rewardedVidPanel = Ref<engine::Entity>(p);
+    m.menu.noThanksBtn = Ref<engine::Entity>(noThanks.entity());
+}
+
+void buildLoadingPanel(MenuScene& m) {
+    engine::Entity& p = panel(m, "LoadingPanel", {0.05f, 0.06f, 0.09f, 1.f});
+    m.menu.MainmenuPanels[game::MenuManager::kLoadingPanel] = Ref<engine::Entity>(p);
+    title(m, p, "PARKADE", {0.5f, 0.62f}, 120.f);
+    engine::Slider& bar = slider(m, p, "LoadingBar", {0.5f, 0.34f}, {1000, 40}, 100.f, 0.f);
+    bar.interactable = false;
+    m.menu.sliderBar = Ref<engine::Slider>(bar);
+    m.menu.loadingText = Ref<engine::Text>(uiText(m.scene, "LoadingText", p, "0%", {0.5f, 0.26f}, {400, 70}, {}, 52.f));
+}
+
+}  // namespace content::menu

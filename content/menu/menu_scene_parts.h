@@ -1,0 +1,59 @@
+#pragma once
+// The pieces of the "MainMenu" scene, one builder each, sharing what they fill in.
+
+#include <string>
+
+#include "content/menu/car_roster.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/MenuManager.h"
+
+namespace content::menu {
+
+struct MenuScene {
+    engine::Scene& scene;
+    engine::Entity& canvas;
+    game::MenuManager& menu;
+    game::MainMenu& showroom;
+    const CarRoster& roster;
+};
+
+// The game's menu palette.
+inline constexpr engine::Vec4 kBackdrop{0.07f, 0.09f, 0.13f, 0.96f};
+inline constexpr engine::Vec4 kCard{0.13f, 0.16f, 0.22f, 1.f};
+inline constexpr engine::Vec4 kAccent{0.96f, 0.62f, 0.1f, 1.f};
+inline constexpr engine::Vec4 kCalm{0.24f, 0.55f, 0.86f, 1.f};
+inline constexpr engine::Vec4 kMarker{0.35f, 0.86f, 0.42f, 1.f};
+inline constexpr engine::Vec4 kInk{0.94f, 0.95f, 0.97f, 1.f};
+
+/// A panel stretched over the canvas, hidden unless shown is set.
+engine::Entity& panel(MenuScene& m, const std::string& name, engine::Vec4 color, bool shown = false);
+/// A button bound to MenuManager.MainMenubtn with the button's name.
+engine::Button& menuButton(MenuScene& m, engine::Entity& parent, const std::string& buttonName,
+                           const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
+                           engine::Vec2 position = {});
+/// A button bound to another operation of MenuManager.
+engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& name,
+                       const std::string& label, const std::string& operation,
+                       engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
+                       const std::string& argument = {});
+/// A small filled square laid over a button's corner: the marker of a chosen option.
+engine::Entity& marker(MenuScene& m, engine::Entity& on, const std::string& name);
+
+void buildShowroom(MenuScene& m);
+void buildCoinBar(MenuScene& m);
+void buildMainPanel(MenuScene& m);
+void buildGaragePanel(MenuScene& m);
+void buildModeSelection(MenuScene& m);
+void buildLevelPanel(MenuScene& m);
+void buildSettingsPanel(MenuScene& m);
+void buildExitPanel(MenuScene& m);
+void buildModeCompletePanels(MenuScene& m);
+void buildRewardedOffer(MenuScene& m);
+void buildDailyRewardPanel(MenuScene& m);
+void buildLoadingPanel(MenuScene& m);
+void buildPromotionTiles(MenuScene& m);
+void buildMenuAudio(MenuScene& m);
+
+}  // namespace content::menu

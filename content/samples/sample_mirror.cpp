@@ -1,0 +1,67 @@
+#include "content/samples/sample_mirror.h"
+#include <cstdlib>
+
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/core/screen.h"
+#include "engine/render/immediate_quads.h"
+#include "engine/render/shader_globals.h"
+
+namespace content {
+
+using engine::Vec3;
+
+void SampleMirror::onStart() {
+    engine::Entity& e = entity().scene().createEntity("ReflectionCamera");
+    auto& cam = e.addComponent<engine::Camera>();
+    cam.setEnabled(false);  // renders on demand only
+    mirrorCamera_ = engine::Ref<engine::Camera>(cam);
+    target_ = std::make_shared<engine::RenderTexture>(
+        engine::RenderTextureDef{engine::Screen::width(), engine::Screen::height(), 24});
+}
+
+void SampleMirror::onUpdate() { engine::ShaderGlobals::setFloat("_reflectionfactor", strength); }
+
+void SampleMirror::onPostRender(engine::Camera& main) {
+    engine::Camera* mirror = mirrorCamera_.get();
+    engine::Entity* p = plane.get();
+    if (!mirror || !p || !floorMaterial || &main == mirror) return;
+    if (std::getenv("EXP_NOMIRROR")) return;
+    mirror->copyFrom(main);
+    mirror->targetTexture = target_;
+    // Mirror the camera's pose across the plane's local xz plane.
+    const engine::Transform& pt = p->transform();
+    const engine::Transform& ct = main.transform();
+    auto mirrorDir = [&](Vec3 world) {
+        Vec3 local = glm::inverse(pt.rotation()) * world;
+        local.y = -local.y;
+        return pt.rotation() * local;
+    };
+    Vec3 localPos = pt.inverseTransformPoint(ct.position());
+    localPos.y = -localPos.y;
+    const Vec3 pos = pt.transformPoint(localPos);
+    const Vec3 fwd = mirrorDir(ct.forward());
+    const Vec3 up = mirrorDir(ct.up());
+    engine::Transform& mt = mirror->transform();
+    mt.setPosition(pos);
+    mt.lookAt(pos + fwd, up);
+    mirror->render();
+    // The reflection, mirrored left to right, over the screen; only the floor shows it.
+    floorMaterial->setTexture("_ReflectionTex", engine::TextureRef{nullptr, target_});
+    engine::ImmediateQuads::pushMatrix();
+    floorMaterial->setPass(0);
+    engine::ImmediateQuads::loadOrtho();
+    engine::ImmediateQuads::begin();
+    engine::ImmediateQuads::texCoord({1.f, 0.f});
+    engine::ImmediateQuads::vertex({0.f, 0.f, 0.f});
+    engine::ImmediateQuads::texCoord({1.f, 1.f});
+    engine::ImmediateQuads::vertex({0.f, 1.f, 0.f});
+    engine::ImmediateQuads::texCoord({0.f, 1.f});
+    engine::ImmediateQuads::vertex({1.f, 1.f, 0.f});
+    engine::ImmediateQuads::texCoord({0.f, 0.f});
+    engine::ImmediateQuads::vertex({1.f, 0.f, 0.f});
+    engine::ImmediateQuads::end();
+    engine::ImmediateQuads::popMatrix();
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+// Small helpers for laying out UI in scene builders.
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace content {
+
+/// A canvas root with the game's reference resolution (1920×1080).
+engine::Entity& makeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
+/// A UI object under parent, anchored at a point of the parent, with a size and offset.
+engine::Entity& uiObject(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                         engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
+/// A UI object stretched over its parent.
+engine::Entity& uiPanel(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                        engine::Vec4 color);
+engine::Text& uiText(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                     const std::string& text, engine::Vec2 anchor, engine::Vec2 size,
+                     engine::Vec2 position = {}, float fontSize = 48.f);
+/// A button with a coloured background and a label, bound to Class.Operation(argument).
+engine::Button& uiButton(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                         const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
+                         engine::Vec2 position, const std::string& className,
+                         const std::string& operation, const std::string& argument = {});
+
+}  // namespace content

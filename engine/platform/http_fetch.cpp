@@ -1,0 +1,154 @@
+#include "engine/platform/http_fetch.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <mutex>
+#include <string_view>
+
+#include "engine/core/strings.h"
+
+namespace engine {
+namespace {
+
+struct Transfer {
+    std::string body;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+    std::optional<double> retryAfter;
+};
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (t->body.size() + n > t->maxBytes) {
+        t->tooLarge = true;
+        return 0;  // curl stops with a write error
+    }
+    t->body.append(data, n);
+    return n;
+}
+
+std::string trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return std::string(s);
+}
+
+// Retry-After is either whole seconds or an HTTP date.
+std::optional<double> parseRetryAfter(const std::string& value) {
+    if (auto n = parseInt(value); n && *n >= 0) return static_cast<double>(*n);
+    const std::time_t at = curl_getdate(value.c_str(), nullptr);
+    if (at < 0) return std::nullopt;
+    return std::max(0.0, std::difftime(at, std::time(nullptr)));
+}
+
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    const std::string_view line(data, n);
+    constexpr std::string_view kName = "retry-after:";
+    if (line.size() > kName.size()) {
+        std::string head(line.substr(0, kName.size()));
+        std::transform(head.begin(), head.end(), head.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (head == kName) t->retryAfter = parseRetryAfter(trim(line.substr(kName.size())));
+    }
+    return n;
+}
+
+void setOptions(CURL* curl, const HttpRequestDef& def, Transfer& t, char* errorBuffer) {
+    const auto ms = static_cast<long>(std::max(0.001, def.timeoutSeconds) * 1000);
+    curl_easy_setopt(curl, CURLOPT_URL, def.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, ms);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, def.protocols.c_str());
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, def.maxRedirects > 0 ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(def.maxRedirects));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(def.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Parkade/0.1");
+}
+
+}  // namespace
+
+void HttpFetch::initialise() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string HttpFetch::statusText(long status) {
+    const char* phrase = "";
+    switch (status) {
+        case 400:
+            phrase = " Bad Request";
+            break;
+        case 401:
+            phrase = " Unauthorized";
+            break;
+        case 403:
+            phrase = " Forbidden";
+            break;
+        case 404:
+            phrase = " Not Found";
+            break;
+        case 429:
+            phrase = " Too Many Requests";
+            break;
+        case 500:
+            phrase = " Internal Server Error";
+            break;
+        case 502:
+            phrase = " Bad Gateway";
+            break;
+        case 503:
+            phrase = " Service Unavailable";
+            break;
+        default:
+            break;
+    }
+    return cat("HTTP/1.1 ", status, phrase);
+}
+
+HttpResponse HttpFetch::get(const HttpRequestDef& def) {
+    initialise();
+    HttpResponse out;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        out.error = "the network library could not start a request";
+        return out;
+    }
+    Transfer t;
+    t.maxBytes = def.maxBytes;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    setOptions(curl, def, t, errorBuffer);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.status);
+    curl_easy_cleanup(curl);
+
+    out.retryAfterSeconds = t.retryAfter;
+    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        out.tooLarge = true;
+        out.error = cat("the response is larger than ", def.maxBytes, " bytes");
+        return out;
+    }
+    if (code != CURLE_OK) {
+        out.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+        out.error = errorBuffer[0] ? std::string(errorBuffer) : curl_easy_strerror(code);
+        return out;
+    }
+    out.completed = true;
+    out.body = std::move(t.body);
+    if (!out.ok()) out.error = statusText(out.status);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,507 @@
+#include "engine/render/gl/gl_backend.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/render/gl/gl_shader_sources.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shader_globals.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxLamps = 4;
+constexpr GLint kShadowUnit = 1;
+
+bool isUnlit(const Material& m) { return m.shader == "Unlit"; }
+bool isReflectiveFloor(const Material& m) { return m.shader == "ReflectiveFloor"; }
+
+// Bounds per mesh, remembered by id and version.
+Bounds boundsOf(const Mesh& mesh) {
+    static std::unordered_map<std::uint64_t, std::pair<std::uint32_t, Bounds>> cache;
+    if (cache.size() > 4096) cache.clear();
+    auto& e = cache[mesh.id()];
+    if (e.first != mesh.version() + 1) e = {mesh.version() + 1, mesh.bounds()};
+    return e.second;
+}
+
+}  // namespace
+
+std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
+    std::unique_ptr<GlBackend> b(new GlBackend());
+    if (!b->depth_.build("depth", glsl::kDepthVertex, glsl::kDepthFragment, error) ||
+        !b->sky_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
+        !b->flat_.build("flat", glsl::kFlatVertex, glsl::kFlatFragment, error))
+        return nullptr;
+    b->lit_[0] = std::make_unique<GlProgram>();
+    if (!b->lit_[0]->build("lit", (std::string("#version 330 core\n") + glsl::kLitVertex).c_str(),
+                           (std::string("#version 330 core\n") + glsl::kLitFragment).c_str(), error))
+        return nullptr;
+    b->lit_[0]->use();
+    b->lit_[0]->set("uShadowMap", kShadowUnit);
+    b->textures_ = std::make_unique<GlTextureCache>();
+    b->flatBatch_ = std::make_unique<GlFlatBatch>();
+    if (!b->shadowMap_.create(std::clamp(RenderSettings::get().shadowMapSize, 256, 4096))) {
+        error = "the shadow map framebuffer is not supported";
+        return nullptr;
+    }
+    b->flat_.use();
+    b->flat_.set("uTex", 0);
+    if (glGetError() != GL_NO_ERROR) {
+        error = "the OpenGL driver reported an error while setting up";
+        return nullptr;
+    }
+    return b;
+}
+
+GlProgram* GlBackend::litProgram(int variant) {
+    if (lit_[variant]) return lit_[variant].get();
+    if (litFailed_[variant]) return nullptr;
+    std::string head = "#version 330 core\n";
+    if (variant & kLamps) head += "#define LAMPS 2\n";
+    if (variant & kManyLamps) head += "#define LAMPS 4\n";
+    if (variant & kTexture) head += "#define TEXTURE 1\n";
+    auto p = std::make_unique<GlProgram>();
+    std::string error;
+    if (!p->build("lit variant", (head + glsl::kLitVertex).c_str(), (head + glsl::kLitFragment).c_str(), error)) {
+        litFailed_[variant] = true;
+        Log::error("A lit shader variant failed; its surfaces are drawn without it: " + error);
+        return nullptr;
+    }
+    p->use();
+    p->set("uShadowMap", kShadowUnit);
+    p->set("uMainTex", 0);
+    lit_[variant] = std::move(p);
+    return lit_[variant].get();
+}
+
+int GlBackend::variantOf(const DrawItem& item) const {
+    int v = 0;
+    if (lampCount_ > 0 && !isUnlit(*item.material)) v |= lampCount_ > 2 ? kManyLamps : kLamps;
+    if (item.material->getTexture("_MainTex")) v |= kTexture;
+    return v;
+}
+
+GlBackend::~GlBackend() = default;
+
+void GlBackend::beginFrame(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    sunPrepared_ = false;
+    screenTouched_ = false;
+    drawCalls_ = 0;
+    current_ = Binding{0, 0, 0, width_, height_};
+    bind(current_);
+}
+
+void GlBackend::bind(const Binding& b) {
+    glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+    glViewport(b.x, b.y, b.w, b.h);
+    current_ = b;
+}
+
+GlBackend::Binding GlBackend::bindingFor(const CameraView& view) {
+    Binding b;
+    int tw = width_, th = height_;
+    if (view.target) {
+        const GlTarget& t = targets_.get(view.target);
+        b.fbo = t.fbo;
+        tw = t.width;
+        th = t.height;
+    }
+    b.x = static_cast<int>(view.viewport.x * static_cast<float>(tw));
+    b.y = static_cast<int>(view.viewport.y * static_cast<float>(th));
+    b.w = std::max(1, static_cast<int>(view.viewport.z * static_cast<float>(tw)));
+    b.h = std::max(1, static_cast<int>(view.viewport.w * static_cast<float>(th)));
+    return b;
+}
+
+void GlBackend::clearFor(const CameraView& view, const Binding& b) {
+    if (view.clear == CameraClear::Nothing) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(b.x, b.y, b.w, b.h);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (view.clear == CameraClear::SolidColor) {
+        glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.f);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    // A sky covers every pixel the scene leaves, so its colour needs no clear.
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+GlBackend::SunSetup GlBackend::prepareSun(const SceneFrame& scene) {
+    SunSetup sun;
+    for (const LightItem& l : scene.lights) {
+        if (l.type != LightType::Directional) continue;
+        if (sun.present && !(l.shadows && !sun.shadows)) continue;
+        sun.present = true;
+        sun.shadows = l.shadows && glm::dot(l.radiance, l.radiance) > 0.f && !std::getenv("EXP_NOSHADOW");
+        sun.direction = glm::normalize(l.direction);
+        sun.radiance = l.radiance;
+    }
+    if (sun.shadows)
+        sun.shadowVP = shadowMap_.fit(sun.direction, scene.focusPosition, scene.focusForward,
+                                      RenderSettings::get().shadowDistance);
+    return sun;
+}
+
+void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
+    if (!sun.shadows) return;
+    shadowMap_.begin();
+    depth_.use();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);   // the light's view is not mirrored
+    glCullFace(GL_FRONT);  // back faces cast: no acne on lit faces
+    for (const DrawItem& item : scene.items) {
+        if (!item.castShadows || item.material->isTransparent()) continue;
+        const GlMesh& m = meshes_.get(item.mesh);
+        depth_.set("uMVP", sun.shadowVP * item.model);
+        glBindVertexArray(m.vao);
+        glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    glCullFace(GL_BACK);
+}
+
+void GlBackend::gatherLamps(const CameraView& view, const SceneFrame& scene) {
+    // The lamps nearest the camera.
+    std::vector<const LightItem*> lamps;
+    for (const LightItem& l : scene.lights)
+        if (l.type != LightType::Directional && glm::dot(l.radiance, l.radiance) > 0.f) lamps.push_back(&l);
+    std::sort(lamps.begin(), lamps.end(), [&](const LightItem* a, const LightItem* b) {
+        return glm::distance(a->position, view.position) < glm::distance(b->position, view.position);
+    });
+    lampCount_ = std::getenv("EXP_NOLAMP") ? 0 : std::min(static_cast<int>(lamps.size()), kMaxLamps);
+    for (int i = 0; i < kMaxLamps; ++i) {
+        if (i >= lampCount_) {
+            lampPos_[i] = Vec4(0.f, -1e6f, 0.f, 1e-3f);  // out of reach: adds nothing
+            lampDir_[i] = Vec4(0.f, -1.f, 0.f, -2.f);
+            lampColor_[i] = Vec3(0.f);
+            continue;
+        }
+        lampPos_[i] = Vec4(lamps[i]->position, lamps[i]->range);
+        lampDir_[i] = Vec4(glm::normalize(lamps[i]->direction),
+                           lamps[i]->type == LightType::Spot ? lamps[i]->spotCosine : -2.f);
+        lampColor_[i] = lamps[i]->radiance;
+    }
+}
+
+void GlBackend::setFrameUniforms(GlProgram& p, const CameraView& view, int lamps) {
+    const RenderSettings& rs = RenderSettings::get();
+    p.use();
+    p.set("uViewProj", view.projection * view.view);
+    p.set("uCameraPos", view.position);
+    p.set("uSunDir", sun_.present ? sun_.direction : Vec3(0.f, -1.f, 0.f));
+    p.set("uSunColor", sun_.present ? sun_.radiance : Vec3(0.f));
+    p.set("uShadowVP", sun_.shadowVP);
+    p.set("uShadowStrength", sun_.shadows ? rs.shadowStrength : 0.f);
+    p.set("uAmbientSky", rs.ambientSky);
+    p.set("uAmbientGround", rs.ambientGround);
+    p.set("uFogColor", rs.skyHorizon);
+    p.set("uFog", rs.fog ? Vec2(rs.fogStart, std::min(rs.fogEnd, view.farClip)) : Vec2(1e8f, 1e9f));
+    if (lamps > 0) {
+        glUniform4fv(p.location("uLampPos"), lamps, &lampPos_[0].x);
+        glUniform4fv(p.location("uLampDir"), lamps, &lampDir_[0].x);
+        glUniform3fv(p.location("uLampColor"), lamps, &lampColor_[0].x);
+    }
+}
+
+GLuint GlBackend::textureOf(const TextureRef& t, bool& flip) {
+    flip = false;
+    if (t.target) return targets_.colorOf(t.target);
+    flip = t.image != nullptr;
+    return textures_->get(t.image);
+}
+
+void GlBackend::drawItem(GlProgram& p, const DrawItem& item) {
+    const Material& mat = *item.material;
+    const GlMesh& m = meshes_.get(item.mesh);
+    p.set("uModel", item.model);
+    p.set("uNormalMat", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    p.set("uColor", mat.color());
+    p.set("uUnlit", isUnlit(mat) ? 1 : 0);
+    p.set("uShadows", item.receiveShadows && sun_.shadows ? 1 : 0);
+    p.set("uSpecular", mat.getFloat("_Specular", 0.15f));
+    if (const TextureRef tex = mat.getTexture("_MainTex")) {
+        bool flip = false;
+        glBindTexture(GL_TEXTURE_2D, textureOf(tex, flip));
+        p.set("uFlipV", flip ? 1 : 0);
+    }
+    // The floor that shows a reflection marks its pixels; everything else clears the mark.
+    if (stencil_) glStencilFunc(GL_ALWAYS, isReflectiveFloor(mat) ? 1 : 0, 0xFF);
+    glBindVertexArray(m.vao);
+    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+}
+
+void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool transparent) {
+    std::vector<const DrawItem*> list;
+    for (const DrawItem& item : scene.items) {
+        if (item.material->isTransparent() != transparent) continue;
+        if (!((view.cullingMask >> (item.layer & 31)) & 1)) continue;
+        list.push_back(&item);
+    }
+    // Large surfaces (the ground) go last among the opaque ones: what stands on them hides
+    // their pixels before they are shaded.
+    auto depthOf = [&](const DrawItem* d) {
+        const Bounds b = boundsOf(*d->mesh);
+        const float size = glm::length(b.size() * Vec3(glm::length(Vec3(d->model[0])), glm::length(Vec3(d->model[1])),
+                                                       glm::length(Vec3(d->model[2]))));
+        const float dist = glm::distance(Vec3(d->model * Vec4(b.center(), 1.f)), view.position);
+        return size > 30.f && !transparent ? dist + 1e6f : dist;
+    };
+    if (transparent)
+        std::sort(list.begin(), list.end(), [&](auto* a, auto* b) { return depthOf(a) > depthOf(b); });
+    else  // front to back: hidden pixels are skipped by the depth test
+        std::sort(list.begin(), list.end(), [&](auto* a, auto* b) { return depthOf(a) < depthOf(b); });
+    // One program at a time; each variant gets the camera's values once.
+    for (int variant = 0; variant < kVariants; ++variant) {
+        GlProgram* p = nullptr;
+        for (const DrawItem* item : list) {
+            if (variantOf(*item) != variant) continue;
+            if (!p) {
+                int used = variant;
+                p = litProgram(used);
+                if (!p) p = litProgram(used = variant & ~kTexture);
+                if (!p) p = litProgram(used = 0);
+                setFrameUniforms(*p, view, used & kManyLamps ? 4 : used & kLamps ? 2 : 0);
+            }
+            drawItem(*p, *item);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void GlBackend::drawSky(const CameraView& view) {
+    const RenderSettings& rs = RenderSettings::get();
+    // Rows of the screen, each coloured by the elevation of the view ray through it.
+    constexpr int kRows = 24;
+    const Mat4 inv = glm::inverse(view.projection * view.view);
+    auto elevation = [&](float x, float y) {
+        const Vec4 nearP = inv * Vec4(x, y, -1.f, 1.f);
+        const Vec4 farP = inv * Vec4(x, y, 1.f, 1.f);
+        const Vec3 d = glm::normalize(Vec3(farP) / farP.w - Vec3(nearP) / nearP.w);
+        return d.y;
+    };
+    auto colorAt = [&](float up) {
+        if (up < 0.f) return Vec4(rs.skyHorizon * 0.9f, 1.f);
+        return Vec4(glm::mix(rs.skyHorizon, rs.skyTop, std::sqrt(std::clamp(up * 2.2f, 0.f, 1.f))), 1.f);
+    };
+    scratch_.clear();
+    for (int r = 0; r < kRows; ++r) {
+        const float y0 = -1.f + 2.f * static_cast<float>(r) / kRows;
+        const float y1 = -1.f + 2.f * static_cast<float>(r + 1) / kRows;
+        // The row's colour at both screen edges and the middle (a rolled camera tilts it).
+        const float xs[3] = {-1.f, 0.f, 1.f};
+        for (int c = 0; c < 2; ++c) {
+            const float xa = xs[c], xb = xs[c + 1];
+            GlFlatBatch::quad(scratch_, {{xa, y0, 0.f}, {0, 0}, colorAt(elevation(xa, y0))},
+                              {{xb, y0, 0.f}, {0, 0}, colorAt(elevation(xb, y0))},
+                              {{xb, y1, 0.f}, {0, 0}, colorAt(elevation(xb, y1))},
+                              {{xa, y1, 0.f}, {0, 0}, colorAt(elevation(xa, y1))});
+        }
+    }
+    sky_.use();
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    flatBatch_->draw(scratch_, 0, scratch_.size());
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    ++drawCalls_;
+}
+
+void GlBackend::drawParticles(const CameraView& view, const SceneFrame& scene) {
+    if (scene.particles.empty()) return;
+    const Vec3 right(view.view[0][0], view.view[1][0], view.view[2][0]);
+    const Vec3 up(view.view[0][1], view.view[1][1], view.view[2][1]);
+    scratch_.clear();
+    for (const ParticleSystem* ps : scene.particles)
+        for (const Particle& p : ps->particles()) {
+            const float s = p.currentSize() * 0.5f;
+            if (s <= 0.f) continue;
+            const Vec3 r = right * s, u = up * s;
+            GlFlatBatch::quad(scratch_, {p.position - r - u, {0, 0}, p.color}, {p.position + r - u, {1, 0}, p.color},
+                              {p.position + r + u, {1, 1}, p.color}, {p.position - r + u, {0, 1}, p.color});
+        }
+    flat_.use();
+    flat_.set("uMVP", view.projection * view.view);
+    flat_.set("uFlipV", 0);
+    glBindTexture(GL_TEXTURE_2D, textures_->white());
+    glDisable(GL_CULL_FACE);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    flatBatch_->draw(scratch_, 0, scratch_.size());
+    glEnable(GL_CULL_FACE);
+    ++drawCalls_;
+}
+
+void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
+    const Binding previous = current_;
+    if (!sunPrepared_) {
+        sun_ = prepareSun(scene);
+        renderShadows(scene, sun_);
+        sunPrepared_ = true;
+    }
+    const Binding b = bindingFor(view);
+    bind(b);
+    if (!view.target) screenTouched_ = true;
+    clearFor(view, b);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the camera's view mirrors: outward faces arrive clockwise
+    glDisable(GL_BLEND);
+    // The stencil marks a reflective floor's pixels; without one it stays off (it is slow
+    // on software renderers).
+    stencil_ = std::any_of(scene.items.begin(), scene.items.end(),
+                           [](const DrawItem& i) { return isReflectiveFloor(*i.material); });
+    if (stencil_) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(0xFF);
+    }
+    gatherLamps(view, scene);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    drawItems(view, scene, false);
+    drawParticles(view, scene);
+    if (view.clear == CameraClear::Skybox && !std::getenv("EXP_NOSKY")) drawSky(view);
+    if (std::any_of(scene.items.begin(), scene.items.end(), [](auto& i) { return i.material->isTransparent(); })) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawItems(view, scene, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    if (stencil_) {
+        glStencilMask(0x00);
+        glDisable(GL_STENCIL_TEST);
+    }
+    bind(previous);
+}
+
+void GlBackend::drawImmediate(const ImmediateBatch& batch) {
+    if (batch.vertices.empty()) return;
+    const Material* mat = batch.material;
+    const bool reflection = mat && isReflectiveFloor(*mat);
+    Vec4 tint = mat ? mat->color() : Vec4(1.f);
+    bool flip = false;
+    GLuint tex = textures_->white();
+    if (mat) tex = textureOf(mat->getTexture(reflection ? "_ReflectionTex" : "_MainTex"), flip);
+    if (reflection) tint = Vec4(1.f, 1.f, 1.f, std::clamp(mat->getFloat("_reflectionfactor", 0.5f), 0.f, 1.f));
+    scratch_.clear();
+    for (std::size_t i = 0; i + 3 < batch.vertices.size(); i += 4) {
+        FlatVertex q[4];
+        for (int k = 0; k < 4; ++k) {
+            const ImmediateVertex& v = batch.vertices[i + static_cast<std::size_t>(k)];
+            q[k] = FlatVertex{v.position, v.uv, v.color * tint};
+        }
+        GlFlatBatch::quad(scratch_, q[0], q[1], q[2], q[3]);
+    }
+    flat_.use();
+    flat_.set("uMVP", batch.projection * batch.modelView);
+    flat_.set("uFlipV", flip ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (reflection) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0x00);
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
+    }
+    flatBatch_->draw(scratch_, 0, scratch_.size());
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    ++drawCalls_;
+}
+
+void GlBackend::ensureScreenCleared() {
+    if (screenTouched_) return;
+    screenTouched_ = true;
+    bind(Binding{0, 0, 0, width_, height_});
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlBackend::drawUi(const UiDrawList& list) {
+    ensureScreenCleared();
+    bind(Binding{0, 0, 0, width_, height_});
+    scratch_.clear();
+    for (const UiQuad& q : list.quads) {
+        const Rect& r = q.rect;
+        GlFlatBatch::quad(scratch_, {{r.min.x, r.min.y, 0.f}, {q.uvMin.x, q.uvMin.y}, q.color},
+                          {{r.max.x, r.min.y, 0.f}, {q.uvMax.x, q.uvMin.y}, q.color},
+                          {{r.max.x, r.max.y, 0.f}, {q.uvMax.x, q.uvMax.y}, q.color},
+                          {{r.min.x, r.max.y, 0.f}, {q.uvMin.x, q.uvMax.y}, q.color});
+    }
+    flat_.use();
+    flat_.set("uMVP", glm::orthoRH_NO(0.f, static_cast<float>(width_), static_cast<float>(height_), 0.f, -1.f, 1.f));
+    flat_.set("uFlipV", 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // the y flip turns the quads around: no culling for UI
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // One draw per run of quads that share a texture.
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= list.quads.size(); ++i) {
+        if (i < list.quads.size() && list.quads[i].texture == list.quads[start].texture) continue;
+        glBindTexture(GL_TEXTURE_2D, textures_->get(list.quads[start].texture));
+        flatBatch_->draw(scratch_, start * 6, (i - start) * 6);
+        ++drawCalls_;
+        start = i;
+    }
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlBackend::endFrame() {
+    ensureScreenCleared();
+    drawCallsLast_ = drawCalls_;
+    if (++frames_ % 300 == 0) {
+        meshes_.sweep();
+        textures_->sweep();
+        targets_.sweep();
+    }
+    const GLenum err = glGetError();
+    if (err != GL_NO_ERROR && frames_ < 5) Log::warning("OpenGL reported error " + std::to_string(err));
+}
+
+bool GlBackend::readPixels(ImageData& out) {
+    out.width = width_;
+    out.height = height_;
+    out.rgba.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    std::vector<std::uint8_t> raw(out.rgba.size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL rows start at the bottom.
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height_ - 1 - y)), row,
+                    out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace engine

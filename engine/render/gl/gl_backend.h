@@ -1,0 +1,101 @@
+#pragma once
+// GlBackend: draws the render module's frames with OpenGL 3.3 core into the current
+// context (the GlWindow's). Lit surfaces take the sun (with its shadow map), the ambient
+// sky and up to four lamps; the sky is drawn behind everything; particles are opaque
+// squares; the UI is one alpha-blended pass batched by texture.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/gl_flat_batch.h"
+#include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_render_targets.h"
+#include "engine/render/gl/gl_shadow_map.h"
+#include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+class GlBackend : public RenderBackend {
+public:
+    /// Builds the programs; nullptr with the reason in error when the driver refuses them.
+    static std::unique_ptr<GlBackend> create(std::string& error);
+    ~GlBackend() override;
+
+    void beginFrame(int width, int height) override;
+    void renderCamera(const CameraView& view, const SceneFrame& scene) override;
+    void drawImmediate(const ImmediateBatch& batch) override;
+    void drawUi(const UiDrawList& list) override;
+    void endFrame() override;
+    bool readPixels(ImageData& out) override;
+
+    /// Draw calls in the last frame (benchmarks, diagnostics).
+    int drawCallsLastFrame() const { return drawCallsLast_; }
+
+private:
+    GlBackend() = default;
+    struct Binding {
+        GLuint fbo = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    struct SunSetup {
+        bool present = false;
+        bool shadows = false;
+        Vec3 direction{0.f, -1.f, 0.f};
+        Vec3 radiance{0.f};
+        Mat4 shadowVP{1.f};
+    };
+
+    void bind(const Binding& b);
+    Binding bindingFor(const CameraView& view);
+    void clearFor(const CameraView& view, const Binding& b);
+    SunSetup prepareSun(const SceneFrame& scene);
+    void renderShadows(const SceneFrame& scene, const SunSetup& sun);
+    /// The lit program of a variant (kLamps or kManyLamps, | kTexture), built on first use; null when the
+    /// driver refuses it (logged once).
+    GlProgram* litProgram(int variant);
+    int variantOf(const DrawItem& item) const;
+    void setFrameUniforms(GlProgram& p, const CameraView& view, int lamps);
+    void gatherLamps(const CameraView& view, const SceneFrame& scene);
+    void drawItems(const CameraView& view, const SceneFrame& scene, bool transparent);
+    void drawItem(GlProgram& p, const DrawItem& item);
+    void drawSky(const CameraView& view);
+    void drawParticles(const CameraView& view, const SceneFrame& scene);
+    GLuint textureOf(const TextureRef& t, bool& flip);
+    void ensureScreenCleared();
+
+    static constexpr int kLamps = 1;      // up to two lamps
+    static constexpr int kTexture = 2;
+    static constexpr int kManyLamps = 4;  // up to four lamps
+    static constexpr int kVariants = 8;
+    std::unique_ptr<GlProgram> lit_[kVariants];
+    bool litFailed_[kVariants] = {};
+    int lampCount_ = 0;
+    Vec4 lampPos_[4] = {};
+    Vec4 lampDir_[4] = {};
+    Vec3 lampColor_[4] = {};
+    GlProgram depth_;
+    GlProgram sky_;
+    GlProgram flat_;
+    GlMeshCache meshes_;
+    std::unique_ptr<GlTextureCache> textures_;
+    GlRenderTargets targets_;
+    GlShadowMap shadowMap_;
+    std::unique_ptr<GlFlatBatch> flatBatch_;
+    std::vector<FlatVertex> scratch_;
+
+    int width_ = 0;
+    int height_ = 0;
+    Binding current_;
+    bool sunPrepared_ = false;
+    SunSetup sun_;
+    bool screenTouched_ = false;
+    bool stencil_ = false;
+    std::uint64_t frames_ = 0;
+    int drawCalls_ = 0;
+    int drawCallsLast_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/render_module.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay_layer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_registry.h"
+#include "engine/ui/ui_painter.h"
+
+namespace engine {
+namespace {
+
+RenderModule* gCurrent = nullptr;
+
+LightItem lightItem(const Light& l) {
+    LightItem item;
+    item.type = l.type;
+    item.position = l.transform().position();
+    item.direction = l.transform().forward();
+    item.radiance = l.radiance();
+    item.range = std::max(l.range, 0.01f);
+    item.spotCosine = std::cos(glm::radians(std::clamp(l.spotAngle, 1.f, 179.f) * 0.5f));
+    item.shadows = l.shadows && l.type == LightType::Directional;
+    return item;
+}
+
+}  // namespace
+
+RenderModule::RenderModule(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) backend_ = std::make_unique<NullBackend>();
+    gCurrent = this;
+}
+
+RenderModule::~RenderModule() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+RenderModule* RenderModule::current() { return gCurrent; }
+
+void RenderModule::setBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
+void RenderModule::gatherScene() {
+    scene_.clear();
+    auto& reg = RenderRegistry::global();
+    for (MeshRenderer* r : reg.renderers) {
+        if (!r->isActiveAndEnabled() || !r->mesh || !r->drawnMaterial()) continue;
+        if (std::getenv("EXP_SKIPBIG") && glm::length(r->mesh->bounds().size()) > 30.f) continue;
+        if (std::getenv("EXP_ONLYBIG") && glm::length(r->mesh->bounds().size()) <= 30.f) continue;
+        scene_.items.push_back(DrawItem{r->transform().localToWorld(), r->mesh, r->drawnMaterial(),
+                                        r->entity().layer(), r->castShadows, r->receiveShadows});
+    }
+    for (Light* l : reg.lights)
+        if (l->isActiveAndEnabled()) scene_.lights.push_back(lightItem(*l));
+    for (ParticleSystem* p : reg.particleSystems)
+        if (p->isActiveAndEnabled() && !p->particles().empty() && !std::getenv("EXP_NOPART")) scene_.particles.push_back(p);
+    if (Camera* main = Camera::main()) {
+        scene_.focusPosition = main->transform().position();
+        scene_.focusForward = main->transform().forward();
+    }
+}
+
+void RenderModule::render(Engine& engine) {
+    ++frames_;
+    camerasLastFrame_ = 0;
+    const bool draw = drawing();
+    if (draw) {
+        backend_->beginFrame(Screen::width(), Screen::height());
+        gatherScene();
+    }
+    auto cameras = RenderRegistry::global().cameras;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<std::weak_ptr<Component>> alive;
+    for (Camera* c : cameras) alive.push_back(c->weakSelf());
+    for (auto& w : alive) {
+        auto sp = w.lock();
+        auto* c = static_cast<Camera*>(sp.get());
+        if (c && c->isActiveAndEnabled()) renderCamera(*c, true);
+    }
+    if (!draw) return;
+    ui_.clear();
+    UiPainter::paint(engine, ui_);
+    OverlayLayer::global().paint(ui_);
+    if (!ui_.quads.empty() && !std::getenv("EXP_NOUI")) backend_->drawUi(ui_);
+    backend_->endFrame();
+}
+
+void RenderModule::renderCameraNow(Camera& camera) {
+    if (hookDepth_ > 4) {
+        Log::warning("Camera::render nested too deep: skipped");
+        return;
+    }
+    renderCamera(camera, false);
+}
+
+void RenderModule::renderCamera(Camera& camera, bool runHooks) {
+    ++camerasLastFrame_;
+    const CameraView view = CameraView::of(camera);
+    if (drawing()) backend_->renderCamera(view, scene_);
+    if (!runHooks) return;
+    ImmediateQuads::setCameraMatrices(view.projection, view.view);
+    ++hookDepth_;
+    for (auto& comp : std::vector(camera.entity().components())) {
+        auto* hook = dynamic_cast<CameraRenderHook*>(comp.get());
+        if (hook && comp->isActiveAndEnabled()) hook->onPostRender(camera);
+    }
+    --hookDepth_;
+}
+
+}  // namespace engine

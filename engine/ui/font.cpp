@@ -1,0 +1,150 @@
+#include "engine/ui/font.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+namespace engine {
+namespace {
+
+constexpr int kFirstAscii = 32;
+constexpr int kAsciiCount = 95;    // 32..126
+constexpr int kFirstLatin = 160;
+constexpr int kLatinCount = 96;    // 160..255
+constexpr std::array<int, 18> kBuckets{10, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 40, 48, 56, 64, 80, 96, 128};
+
+int glyphIndex(char32_t c) {
+    if (c >= kFirstAscii && c < kFirstAscii + kAsciiCount) return static_cast<int>(c) - kFirstAscii;
+    if (c >= kFirstLatin && c < kFirstLatin + kLatinCount)
+        return kAsciiCount + static_cast<int>(c) - kFirstLatin;
+    return '?' - kFirstAscii;
+}
+
+}  // namespace
+
+struct Font::Info {
+    stbtt_fontinfo font;
+};
+
+struct Font::Atlas {
+    int size = 0;
+    std::shared_ptr<ImageData> image;
+    std::vector<stbtt_packedchar> chars;
+};
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "no font file at " + path;
+        return nullptr;
+    }
+    std::unique_ptr<Font> f(new Font());
+    f->path_ = path;
+    f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    f->info_ = std::make_unique<Info>();
+    const int offset = f->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(f->data_.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&f->info_->font, f->data_.data(), offset)) {
+        error = path + " is not a TrueType font";
+        return nullptr;
+    }
+    return f;
+}
+
+int Font::bucketFor(float px) {
+    for (int b : kBuckets)
+        if (static_cast<float>(b) >= px - 0.01f) return b;
+    return kBuckets.back();
+}
+
+float Font::scaleFor(float px) const { return stbtt_ScaleForPixelHeight(&info_->font, px); }
+
+float Font::ascent(float px) const {
+    int a, d, g;
+    stbtt_GetFontVMetrics(&info_->font, &a, &d, &g);
+    return static_cast<float>(a) * scaleFor(px);
+}
+
+float Font::descent(float px) const {
+    int a, d, g;
+    stbtt_GetFontVMetrics(&info_->font, &a, &d, &g);
+    return -static_cast<float>(d) * scaleFor(px);
+}
+
+float Font::lineHeight(float px) const {
+    int a, d, g;
+    stbtt_GetFontVMetrics(&info_->font, &a, &d, &g);
+    return static_cast<float>(a - d + g) * scaleFor(px);
+}
+
+float Font::kerning(char32_t a, char32_t b, float px) const {
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a),
+                                                            static_cast<int>(b))) *
+           scaleFor(px);
+}
+
+Font::Atlas& Font::atlasFor(float px) {
+    const int size = bucketFor(px);
+    auto it = atlases_.find(size);
+    if (it != atlases_.end()) return *it->second;
+    auto atlas = std::make_unique<Atlas>();
+    atlas->size = size;
+    atlas->chars.resize(kAsciiCount + kLatinCount);
+    // Start small and grow until every glyph fits.
+    for (int side = 256;; side *= 2) {
+        std::vector<unsigned char> alpha(static_cast<std::size_t>(side) * side);
+        stbtt_pack_context ctx;
+        stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr);
+        stbtt_pack_range ranges[2] = {};
+        ranges[0].font_size = static_cast<float>(size);
+        ranges[0].first_unicode_codepoint_in_range = kFirstAscii;
+        ranges[0].num_chars = kAsciiCount;
+        ranges[0].chardata_for_range = atlas->chars.data();
+        ranges[1].font_size = static_cast<float>(size);
+        ranges[1].first_unicode_codepoint_in_range = kFirstLatin;
+        ranges[1].num_chars = kLatinCount;
+        ranges[1].chardata_for_range = atlas->chars.data() + kAsciiCount;
+        const int ok = stbtt_PackFontRanges(&ctx, data_.data(), 0, ranges, 2);
+        stbtt_PackEnd(&ctx);
+        if (ok || side >= 4096) {
+            auto img = std::make_shared<ImageData>();
+            img->width = side;
+            img->height = side;
+            img->rgba.resize(alpha.size() * 4);
+            for (std::size_t i = 0; i < alpha.size(); ++i) {
+                img->rgba[i * 4 + 0] = 255;
+                img->rgba[i * 4 + 1] = 255;
+                img->rgba[i * 4 + 2] = 255;
+                img->rgba[i * 4 + 3] = alpha[i];
+            }
+            atlas->image = std::move(img);
+            break;
+        }
+    }
+    return *atlases_.emplace(size, std::move(atlas)).first->second;
+}
+
+std::shared_ptr<const ImageData> Font::atlas(float px) { return atlasFor(px).image; }
+
+PlacedGlyph Font::glyph(char32_t c, float px) {
+    Atlas& a = atlasFor(px);
+    const float k = px / static_cast<float>(a.size);
+    float x = 0.f, y = 0.f;
+    stbtt_aligned_quad q;
+    stbtt_GetPackedQuad(a.chars.data(), a.image->width, a.image->height, glyphIndex(c), &x, &y, &q, 0);
+    PlacedGlyph g;
+    g.advance = x * k;
+    g.quad = Rect{Vec2(q.x0, q.y0) * k, Vec2(q.x1, q.y1) * k};
+    g.uvMin = Vec2(q.s0, q.t0);
+    g.uvMax = Vec2(q.s1, q.t1);
+    g.visible = c != U' ' && q.x1 > q.x0 && q.y1 > q.y0;
+    return g;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Font: a TrueType font read with stb_truetype, with one glyph atlas per pixel size
+// (sizes are rounded up to a few steps and scaled down a little). Latin-1 is baked; other
+// characters draw as '?'. Atlases are pictures in memory; the renderer uploads them.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/image_data.h"
+#include "engine/core/math.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+/// One glyph placed on a baseline: its quad relative to the pen (pixels, y down) and its
+/// texture coordinates in the atlas.
+struct PlacedGlyph {
+    Rect quad;
+    Vec2 uvMin{0.f};
+    Vec2 uvMax{0.f};
+    float advance = 0.f;
+    bool visible = false;  // spaces advance without a quad
+};
+
+class Font {
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    /// Reads the file; nullptr (and the reason in error) when it is missing or not a font.
+    static std::unique_ptr<Font> load(const std::string& path, std::string& error);
+
+    const std::string& path() const { return path_; }
+    /// Distances in pixels for a font drawn at px pixels.
+    float ascent(float px) const;
+    float descent(float px) const;  // below the baseline, positive
+    float lineHeight(float px) const;
+    /// The glyph of a codepoint at px pixels (missing ones become '?').
+    PlacedGlyph glyph(char32_t codepoint, float px);
+    float kerning(char32_t a, char32_t b, float px) const;
+    /// The atlas picture of the size bucket px falls in.
+    std::shared_ptr<const ImageData> atlas(float px);
+
+    /// Pixel size baked for a requested size.
+    static int bucketFor(float px);
+
+private:
+    Font() = default;
+    struct Atlas;
+    Atlas& atlasFor(float px);
+    float scaleFor(float px) const;
+
+    std::string path_;
+    std::vector<unsigned char> data_;
+    struct Info;
+    std::unique_ptr<Info> info_;
+    std::map<int, std::unique_ptr<Atlas>> atlases_;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/ui/ui_painter.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/sprite_library.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+namespace {
+
+const Rect kNoClip{Vec2(-1e9f), Vec2(1e9f)};
+
+Rect intersect(const Rect& a, const Rect& b) { return Rect{glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+void addClipped(UiQuad q, const Rect& clip, UiDrawList& out) {
+    if (clipQuad(q, clip)) out.add(q);
+}
+
+// Nine pieces: corners keep `border` pixels, edges stretch one way, the middle both.
+void addNineSliced(const Rect& r, float border, const UiQuad& base, const Rect& clip, UiDrawList& out) {
+    const Vec2 size = r.size();
+    const float b = std::min({border, size.x * 0.5f, size.y * 0.5f});
+    const float uvB = static_cast<float>(SpriteLibrary::sliceBorder("Rounded")) /
+                      static_cast<float>(SpriteLibrary::kSize);
+    const float xs[4] = {r.min.x, r.min.x + b, r.max.x - b, r.max.x};
+    const float ys[4] = {r.min.y, r.min.y + b, r.max.y - b, r.max.y};
+    const float us[4] = {0.f, uvB, 1.f - uvB, 1.f};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            UiQuad q = base;
+            q.rect = Rect{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
+            q.uvMin = {us[i], us[j]};
+            q.uvMax = {us[i + 1], us[j + 1]};
+            if (q.rect.size().x > 0.f && q.rect.size().y > 0.f) addClipped(q, clip, out);
+        }
+}
+
+std::vector<const Canvas*> rootCanvasesBottomUp(const Engine& engine) {
+    auto all = engine.findComponents<Canvas>();
+    std::vector<const Canvas*> roots;
+    for (Canvas* c : all) {
+        Entity* parent = c->entity().parent();
+        if (c->isActiveAndEnabled() && !(parent && parent->getComponentInParent<Canvas>())) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+}  // namespace
+
+void UiPainter::paint(const Engine& engine, UiDrawList& out) {
+    for (const Canvas* c : rootCanvasesBottomUp(engine)) paintCanvas(*c, out);
+}
+
+void UiPainter::paintCanvas(const Canvas& canvas, UiDrawList& out) {
+    paintEntity(canvas, canvas.entity(), kNoClip, out);
+}
+
+Rect UiPainter::toScreen(const Canvas& canvas, const Rect& r) {
+    const Vec2 topLeft = canvas.canvasToScreen({r.min.x, r.max.y});
+    const Vec2 bottomRight = canvas.canvasToScreen({r.max.x, r.min.y});
+    return Rect{topLeft, bottomRight};
+}
+
+Vec4 UiPainter::tintedColor(const Graphic& g) {
+    Vec4 c = g.color;
+    for (auto* s : g.entity().getComponents<Selectable>()) {
+        if (s->targetGraphic() != &g) continue;
+        if (!s->interactable)
+            c *= Vec4(0.78f, 0.78f, 0.78f, 0.5f);
+        else if (s->pressed())
+            c *= Vec4(0.78f, 0.78f, 0.78f, 1.f);
+    }
+    return c;
+}
+
+void UiPainter::paintEntity(const Canvas& canvas, const Entity& e, const Rect& clipIn, UiDrawList& out) {
+    if (!e.activeInHierarchy()) return;
+    for (auto& comp : e.components()) {
+        auto* g = dynamic_cast<const Graphic*>(comp.get());
+        if (!g || !g->isActiveAndEnabled() || !g->rect()) continue;
+        if (auto* text = dynamic_cast<const Text*>(g))
+            paintText(canvas, *text, clipIn, out);
+        else if (auto* raw = dynamic_cast<const RawImage*>(g))
+            paintRawImage(canvas, *raw, clipIn, out);
+        else if (auto* img = dynamic_cast<const Image*>(g))
+            paintImage(canvas, *img, clipIn, out);
+    }
+    Rect clip = clipIn;
+    if (e.getComponent<ScrollView>())
+        if (auto* rt = e.getComponent<RectTransform>()) clip = intersect(clip, toScreen(canvas, rt->canvasRect()));
+    for (auto& child : e.children()) paintEntity(canvas, *child, clip, out);
+}
+
+void UiPainter::paintImage(const Canvas& canvas, const Image& image, const Rect& clip, UiDrawList& out) {
+    Rect r = toScreen(canvas, image.rect()->canvasRect());
+    const Vec4 color = tintedColor(image);
+    if (color.a <= 0.f) return;
+    UiQuad q;
+    q.color = color;
+    q.texture = SpriteLibrary::get(image.sprite);
+    if (image.preserveAspect && q.texture) {
+        const float side = std::min(r.size().x, r.size().y);
+        const Vec2 c = r.center();
+        r = Rect{c - Vec2(side * 0.5f), c + Vec2(side * 0.5f)};
+    }
+    const float fill = std::clamp(image.fillAmount, 0.f, 1.f);
+    if (fill <= 0.f) return;
+    if (q.texture && SpriteLibrary::sliceBorder(image.sprite) > 0 && fill >= 1.f) {
+        const float border = static_cast<float>(SpriteLibrary::sliceBorder(image.sprite)) *
+                             canvas.scaleFactor();
+        addNineSliced(r, border, q, clip, out);
+        return;
+    }
+    q.rect = r;
+    if (fill < 1.f) {
+        q.rect.max.x = r.min.x + r.size().x * fill;
+        q.uvMax.x = fill;
+    }
+    addClipped(q, clip, out);
+}
+
+void UiPainter::paintRawImage(const Canvas& canvas, const RawImage& image, const Rect& clip, UiDrawList& out) {
+    const Vec4 color = tintedColor(image);
+    if (color.a <= 0.f) return;
+    UiQuad q;
+    q.rect = toScreen(canvas, image.rect()->canvasRect());
+    q.color = color;
+    q.texture = image.texture && image.texture->valid() ? image.texture : nullptr;
+    addClipped(q, clip, out);
+}
+
+void UiPainter::paintText(const Canvas& canvas, const Text& text, const Rect& clip, UiDrawList& out) {
+    if (text.text.empty() || text.color.a <= 0.f) return;
+    Font* font = FontLibrary::get(text.bold ? FontStyle::Bold : FontStyle::Regular);
+    if (!font) return;
+    TextStyle style;
+    style.pixelSize = text.fontSize * canvas.scaleFactor();
+    style.color = tintedColor(text);
+    style.align = text.alignment;
+    UiDrawList glyphs;
+    TextLayout::layout(*font, text.text, toScreen(canvas, text.rect()->canvasRect()), style, glyphs);
+    for (const UiQuad& q : glyphs.quads) addClipped(q, clip, out);
+}
+
+}  // namespace engine

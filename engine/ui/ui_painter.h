@@ -1,0 +1,36 @@
+#pragma once
+// UiPainter: turns the canvases of the loaded scenes into quads in screen pixels. Canvases
+// are drawn in sortingOrder; inside one, in hierarchy order, later on top (the order the
+// pointer hit-testing uses). Buttons and sliders tint their target graphic when pressed
+// (darker) or not interactable (faded); a ScrollView clips what lies below it to its rect.
+
+#include "engine/ui/ui_draw_list.h"
+
+namespace engine {
+
+class Engine;
+class Canvas;
+class Entity;
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+
+class UiPainter {
+public:
+    /// Every canvas of the loaded scenes, bottom first.
+    static void paint(const Engine& engine, UiDrawList& out);
+    static void paintCanvas(const Canvas& canvas, UiDrawList& out);
+    /// A canvas rect in screen pixels (min top left).
+    static Rect toScreen(const Canvas& canvas, const Rect& canvasRect);
+    /// The colour a graphic is drawn with, its selectable's state applied.
+    static Vec4 tintedColor(const Graphic& graphic);
+
+private:
+    static void paintEntity(const Canvas& canvas, const Entity& e, const Rect& clip, UiDrawList& out);
+    static void paintImage(const Canvas& canvas, const Image& image, const Rect& clip, UiDrawList& out);
+    static void paintRawImage(const Canvas& canvas, const RawImage& image, const Rect& clip, UiDrawList& out);
+    static void paintText(const Canvas& canvas, const Text& text, const Rect& clip, UiDrawList& out);
+};
+
+}  // namespace engine

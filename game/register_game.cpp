@@ -1,0 +1,27 @@
+#include "game/register_game.h"
+
+#include "game/ads/AdmobBanner.h"
+#include "game/ads/AdsManager.h"
+#include "game/menu/GetImageFromURL.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/MenuManager.h"
+#include "game/services/FirebaseManager.h"
+#include "game/shell/AAA.h"
+#include "game/shell/LoadScene.h"
+#include "game/shell/Music.h"
+
+namespace game {
+
+void registerGameClasses() {
+    LoadScene::registerClass();
+    Music::registerClass();
+    AAA::registerClass();
+    AdsManager::registerClass();
+    AdmobBanner::registerClass();
+    FirebaseManager::registerClass();
+    MenuManager::registerClass();
+    MainMenu::registerClass();
+    GetImageFromURL::registerClass();
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// A full-screen rewarded video of the audience network. RewardedVideoAdComplete reports a
+// view watched to the end (grant the reward there); a skipped view only closes.
+
+#include <memory>
+#include <string>
+
+#include "sdk/audience/ad_callback.h"
+#include "sdk/audience/full_screen_audience_ad.h"
+
+namespace sdk::audience {
+
+class RewardedVideoAd : public FullScreenAudienceAd {
+  public:
+    explicit RewardedVideoAd(std::string placementId)
+        : FullScreenAudienceAd(std::move(placementId), AdFormat::Rewarded) {}
+
+    void LoadAd();
+    bool Show();
+
+    struct Callbacks {
+        AdCallback<> didLoad;
+        AdCallback<const std::string&> didFail;
+        AdCallback<> willLogImpression;
+        AdCallback<> didClick;
+        AdCallback<> complete;
+        AdCallback<> didClose;
+        AdCallback<> activityDestroyed;
+    };
+
+  private:
+    const std::shared_ptr<Callbacks> callbacks_ = std::make_shared<Callbacks>();
+
+  public:
+    AdCallback<>& RewardedVideoAdDidLoad = callbacks_->didLoad;
+    AdCallback<const std::string&>& RewardedVideoAdDidFailWithError = callbacks_->didFail;
+    AdCallback<>& RewardedVideoAdWillLogImpression = callbacks_->willLogImpression;
+    AdCallback<>& RewardedVideoAdDidClick = callbacks_->didClick;
+    AdCallback<>& RewardedVideoAdComplete = callbacks_->complete;
+    AdCallback<>& RewardedVideoAdDidClose = callbacks_->didClose;
+    AdCallback<>& RewardedVideoAdActivityDestroyed = callbacks_->activityDestroyed;
+};
+
+}  // namespace sdk::audience

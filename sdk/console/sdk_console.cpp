@@ -1,0 +1,176 @@
+#include "sdk/console/sdk_console.h"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/console/command_helpers.h"
+#include "engine/console/console.h"
+#include "engine/platform/reachability.h"
+#include "engine/platform/safe_json.h"
+#include "sdk/remoteconfig/remote_config_service.h"
+#include "sdk/sandbox/ad_sandbox.h"
+
+namespace sdk {
+namespace {
+
+using engine::CommandArgs;
+using engine::CommandResult;
+using engine::ConsoleContext;
+
+constexpr const char* kNetUsage = "net online|offline|auto";
+constexpr const char* kRemoteUsage =
+    "remote KEY JSON | remote clear | remote outcome success|failure|throttled|pending";
+constexpr const char* kAdsUsage =
+    "ads fill NETWORK FORMAT yes|no | ads latency SECONDS | ads view complete|skip | "
+    "ads view-length SECONDS | ads clear";
+constexpr const char* kShowingUsage = "expect showing NETWORK|* FORMAT|* yes|no";
+constexpr const char* kShownUsage = "expect shown NETWORK|* FORMAT|* N";
+
+// "*" is any; nullopt inside means any, an empty outer optional a bad name.
+std::optional<std::optional<AdNetwork>> networkArg(const std::string& s) {
+    if (s == "*") return std::optional<AdNetwork>();
+    if (auto n = parseNetwork(s)) return std::optional<AdNetwork>(*n);
+    return std::nullopt;
+}
+
+std::optional<std::optional<AdFormat>> formatArg(const std::string& s) {
+    if (s == "*") return std::optional<AdFormat>();
+    if (auto f = parseFormat(s)) return std::optional<AdFormat>(*f);
+    return std::nullopt;
+}
+
+std::optional<double> secondsArg(const std::string& s) {
+    auto d = engine::parseDouble(s);
+    if (!d || !(*d >= 0) || *d > 3600) return std::nullopt;
+    return d;
+}
+
+CommandResult net(ConsoleContext&, const CommandArgs& a) {
+    if (a.size() != 2) return engine::usageError(kNetUsage);
+    if (a[1] == "online")
+        engine::Reachability::setOverride(true);
+    else if (a[1] == "offline")
+        engine::Reachability::setOverride(false);
+    else if (a[1] == "auto")
+        engine::Reachability::setOverride(std::nullopt);
+    else
+        return engine::usageError(kNetUsage);
+    return CommandResult::success();
+}
+
+// A token that looks like JSON must be JSON; any other is a text.
+std::optional<nlohmann::json> remoteValue(const std::string& token, std::string& error) {
+    if (auto v = engine::SafeJson::parse(token, error)) return v;
+    const char c = token.empty() ? '\0' : token[0];
+    const bool looksLikeJson =
+        c == '{' || c == '[' || c == '"' || c == '-' || (c >= '0' && c <= '9');
+    if (looksLikeJson) return std::nullopt;
+    return nlohmann::json(token);
+}
+
+CommandResult remote(ConsoleContext&, const CommandArgs& a) {
+    auto& service = remoteconfig::RemoteConfigService::instance();
+    if (a.size() == 2 && a[1] == "clear") {
+        service.clear();
+        return CommandResult::success();
+    }
+    if (a.size() == 3 && a[1] == "outcome") {
+        auto outcome = remoteconfig::parseOutcome(a[2]);
+        if (!outcome) return engine::usageError(kRemoteUsage);
+        service.setOutcome(*outcome);
+        return CommandResult::success();
+    }
+    if (a.size() != 3) return engine::usageError(kRemoteUsage);
+    std::string error;
+    auto value = remoteValue(a[2], error);
+    if (!value) return CommandResult::failure("remote " + a[1] + ": " + error);
+    service.setKey(a[1], *value);
+    return CommandResult::success();
+}
+
+CommandResult adsFill(const CommandArgs& a) {
+    auto network = networkArg(a[2]);
+    auto format = formatArg(a[3]);
+    auto fill = engine::parseBoolWord(a[4]);
+    if (!network || !format || !fill) return engine::usageError(kAdsUsage);
+    AdSandbox::instance().edit([&](SandboxConfig& c) {
+        for (int n = 0; n < kNetworkCount; ++n)
+            for (int f = 0; f < kFormatCount; ++f)
+                if ((!*network || static_cast<int>(**network) == n) &&
+                    (!*format || static_cast<int>(**format) == f))
+                    c.networks[n].formats[f].fillRate = *fill ? 1 : 0;
+    });
+    return CommandResult::success();
+}
+
+// Applies a change to every network's every format.
+void editAll(const std::function<void(FormatBehaviour&)>& change) {
+    AdSandbox::instance().edit([&](SandboxConfig& c) {
+        for (auto& n : c.networks)
+            for (auto& f : n.formats) change(f);
+    });
+}
+
+CommandResult ads(ConsoleContext&, const CommandArgs& a) {
+    if (a.size() == 5 && a[1] == "fill") return adsFill(a);
+    if (a.size() == 2 && a[1] == "clear") {
+        AdSandbox::instance().ledger().clear();
+        return CommandResult::success();
+    }
+    if (a.size() != 3) return engine::usageError(kAdsUsage);
+    if (a[1] == "view") {
+        if (a[2] != "complete" && a[2] != "skip") return engine::usageError(kAdsUsage);
+        const ViewEnd end = a[2] == "complete" ? ViewEnd::Complete : ViewEnd::Skip;
+        editAll([end](FormatBehaviour& f) { f.viewEnd = end; });
+        return CommandResult::success();
+    }
+    auto seconds = secondsArg(a[2]);
+    if (!seconds) return engine::usageError(kAdsUsage);
+    if (a[1] == "latency")
+        editAll([s = *seconds](FormatBehaviour& f) { f.latencyMin = f.latencyMax = s; });
+    else if (a[1] == "view-length")
+        editAll([s = *seconds](FormatBehaviour& f) { f.viewLength = s; });
+    else
+        return engine::usageError(kAdsUsage);
+    return CommandResult::success();
+}
+
+std::string kindText(const CommandArgs& a) {
+    return a[2] + " " + a[3];
+}
+
+CommandResult expectShowing(ConsoleContext&, const CommandArgs& a) {
+    if (a.size() != 5) return engine::usageError(kShowingUsage);
+    auto network = networkArg(a[2]);
+    auto format = formatArg(a[3]);
+    auto want = engine::parseBoolWord(a[4]);
+    if (!network || !format || !want) return engine::usageError(kShowingUsage);
+    const bool showing = AdSandbox::instance().screen().isShowing(*network, *format);
+    if (showing == *want) return CommandResult::success();
+    return engine::expected(kindText(a) + (*want ? " showing" : " not showing"),
+                            showing ? "one on screen" : "none on screen");
+}
+
+CommandResult expectShown(ConsoleContext&, const CommandArgs& a) {
+    if (a.size() != 5) return engine::usageError(kShownUsage);
+    auto network = networkArg(a[2]);
+    auto format = formatArg(a[3]);
+    auto want = engine::parseInt(a[4]);
+    if (!network || !format || !want) return engine::usageError(kShownUsage);
+    const int shown = AdSandbox::instance().ledger().count(LedgerKind::Show, *network, *format);
+    if (shown == *want) return CommandResult::success();
+    return engine::expected(engine::cat(*want, " shows of ", kindText(a)), engine::cat(shown));
+}
+
+}  // namespace
+
+void addServiceCommands(engine::Console& console) {
+    console.addCommand("net", kNetUsage, net);
+    console.addCommand("remote", kRemoteUsage, remote);
+    console.addCommand("ads", kAdsUsage, ads);
+    console.addExpectation("showing", kShowingUsage, expectShowing);
+    console.addExpectation("shown", kShownUsage, expectShown);
+}
+
+}  // namespace sdk

@@ -1,0 +1,33 @@
+#include "sdk/remoteconfig/task_workers.h"
+
+#include <chrono>
+
+#include "engine/platform/http_fetch.h"
+
+namespace sdk::remoteconfig {
+
+engine::WorkerThread& TaskWorkers::io() {
+    engine::HttpFetch::initialise();  // before the worker: see HttpFetch::initialise
+    static engine::WorkerThread worker({"remote config", 1});
+    return worker;
+}
+
+engine::WorkerThread& TaskWorkers::continuations() {
+    static engine::WorkerThread worker({"remote config continuations", 1});
+    return worker;
+}
+
+bool TaskWorkers::waitIdle(double timeoutSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    for (;;) {
+        const double left = std::chrono::duration<double>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        if (!io().waitIdle(left)) return false;
+        if (!continuations().waitIdle(std::chrono::duration<double>(end - Clock::now()).count()))
+            return false;
+        if (io().idle() && continuations().idle()) return true;
+    }
+}
+
+}  // namespace sdk::remoteconfig

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/prefs/prefs.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/RemoteFlags.h"
+#include "game/shell/PlayerState.h"
+
+using namespace game;
+
+namespace {
+
+class PlayerStateTest : public ::testing::Test {
+  protected:
+    engine::PrefStore store;
+    void SetUp() override { engine::Prefs::use(&store); }
+    void TearDown() override { engine::Prefs::use(nullptr); }
+};
+
+TEST_F(PlayerStateTest, LevelUnlockRaisesOnlyWhenTheNewestLevelIsWonBelowTheLimit) {
+    struct Case {
+        const char* mode;
+        int stored, won, expected;
+    };
+    const Case cases[] = {
+        {"Modern", 1, 1, 2},        {"Modern", 59, 59, 60},  {"Modern", 60, 60, 60},
+        {"City", 9, 5, 9},          {"City", 61, 61, 61},    {"multiLevel", 9, 9, 10},
+        {"multiLevel", 10, 10, 10}, {"multiLevel", 3, 4, 3},
+    };
+    for (const Case& c : cases) {
+        const IntKey& key = unlockKeyOf(c.mode);
+        PlayerState::set(key, c.stored);
+        const bool changed = unlockAfterWin(key, c.won, levelCountOf(c.mode));
+        EXPECT_EQ(PlayerState::get(key), c.expected)
+            << c.mode << " stored " << c.stored << " won " << c.won;
+        EXPECT_EQ(changed, c.expected != c.stored);
+    }
+}
+
+TEST_F(PlayerStateTest, KeysReadTheirAbsentValuesAndKeepTheirTypes) {
+    EXPECT_EQ(PlayerState::get(keys::Winscore), 0);
+    EXPECT_FLOAT_EQ(PlayerState::get(keys::SteeringSize), 1.5f);
+    EXPECT_EQ(PlayerState::get(keys::ControlsSide), "Right");
+    EXPECT_EQ(PlayerState::get(keys::controlers), "") << "the menu's marker reads it empty";
+    EXPECT_EQ(PlayerState::get(keys::controlers, keys::kLevelControlsWhenAbsent), "steering");
+    PlayerState::set(keys::SteeringSize, 2.f);
+    EXPECT_EQ(engine::Prefs::typeOf("SteeringSize"), engine::PrefType::Float);
+    EXPECT_EQ(keys::carNO(13).name, "carNO13");
+    EXPECT_EQ(keys::totalVideosToUnlockCar(2).name, "totalVideosToUnlockCar2");
+    EXPECT_EQ(keys::carTattoo(4).name, "car4tattoo");
+    EXPECT_EQ(rewardedViewsToUnlock(12), 9);
+    EXPECT_EQ(rewardedViewsToUnlock(14), 4);
+    EXPECT_EQ(rewardedViewsToUnlock(1), 0) << "car 1 is owned from the start";
+}
+
+TEST(RemoteFlagsTable, NumbersTruncateAndSaturateIntoSixteenBits) {
+    struct Case {
+        double in;
+        std::int16_t out;
+    };
+    const Case cases[] = {{2.9, 2},
+                          {-2.9, -2},
+                          {1e9, 32767},
+                          {-1e9, -32768},
+                          {32767.9, 32767},
+                          {std::numeric_limits<double>::infinity(), 32767},
+                          {-std::numeric_limits<double>::infinity(), -32768},
+                          {std::nan(""), 0}};
+    for (const Case& c : cases) EXPECT_EQ(toInt16Field(c.in), c.out) << c.in;
+    const auto& table = FirebaseManager::flagTable();
+    EXPECT_EQ(table.size(), 33u);
+    EXPECT_STREQ(table.front().key, "MainMenuAdFrequency");
+    EXPECT_STREQ(table.back().key, "SplashBanner");
+    EXPECT_EQ(table[7].kind(), RemoteKind::Text) << "crossPromoImage";
+}
+
+}  // namespace

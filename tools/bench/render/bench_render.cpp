@@ -1,0 +1,112 @@
+// Frame-time benchmark of the window, on whatever GL the display offers.
+//
+//   LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1280x720x24" \
+//       build/release/tools/bench/render/bench_render [--frames N] [--scene NAME]
+//
+// Prints, at 1280×720, the median and 95th-percentile frame time of an empty frame (clear
+// and present only: the floor) and of the scene (the test drive when it exists, else the
+// render sample), and the time from process start to the first presented frame of the
+// game (`parkade --frames 1`, started afresh several times).
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "app/window_session.h"
+#include "content/build_list.h"
+
+namespace {
+
+struct Stats {
+    double median = 0;
+    double p95 = 0;
+};
+
+Stats stats(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))]; };
+    return {at(0.5) * 1000.0, at(0.95) * 1000.0};
+}
+
+long long monotonicNanos() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Frames of one window session; the first `warmUp` frames are left out.
+std::vector<double> runWindow(const std::string& scene, int frames, bool empty, int warmUp = 20) {
+    app::AppOptions o;
+    o.scene = scene;
+    o.frames = frames + warmUp;
+    o.dataDir = "/tmp/parkade-bench-data";
+    app::GameSession session(o);
+    app::WindowSession window(session);
+    window.setEmptyFrames(empty);
+    if (window.run() != 0) return {};
+    const auto& all = window.frameSeconds();
+    return std::vector<double>(all.begin() + std::min<std::ptrdiff_t>(warmUp, static_cast<std::ptrdiff_t>(all.size())), all.end());
+}
+
+// Milliseconds from fork to the first presented frame of a fresh parkade.
+double firstFrameMs(const std::string& scene) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const long long start = monotonicNanos();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        setenv("PARKADE_REPORT_FIRST_FRAME", "1", 1);
+        execl(PARKADE_BINARY, PARKADE_BINARY, "--scene", scene.c_str(), "--frames", "1", "--data-dir",
+              "/tmp/parkade-bench-data", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto at = out.find("first-frame-ns ");
+    if (at == std::string::npos) return -1;
+    return static_cast<double>(std::stoll(out.substr(at + 15)) - start) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 300;
+    std::string scene;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--frames")) frames = std::max(10, std::atoi(argv[i + 1]));
+        if (!std::strcmp(argv[i], "--scene")) scene = argv[i + 1];
+    }
+    if (scene.empty()) {
+        scene = "RenderSample";
+        for (const auto& e : content::buildList())
+            if (e.name == "TestDrive") scene = "TestDrive";
+    }
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::cout << "Window 1280x720, LP_NUM_THREADS=" << (threads ? threads : "(unset)") << ", " << frames << " frames\n";
+    const Stats empty = stats(runWindow("", frames, true));
+    const Stats full = stats(runWindow(scene, frames, false));
+    std::vector<double> starts;
+    for (int i = 0; i < 5; ++i) starts.push_back(firstFrameMs(scene) / 1000.0);
+    const Stats first = stats(starts);
+    std::printf("%-26s %10s %10s\n", "frame time (ms)", "median", "p95");
+    std::printf("%-26s %10.2f %10.2f\n", "empty frame", empty.median, empty.p95);
+    std::printf("%-26s %10.2f %10.2f\n", scene.c_str(), full.median, full.p95);
+    std::printf("first frame after start   %10.1f ms (median of 5 runs of %s)\n", first.median, scene.c_str());
+    return 0;
+}

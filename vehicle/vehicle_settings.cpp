@@ -1,0 +1,10 @@
+#include "vehicle/vehicle_settings.h"
+
+namespace vehicle {
+
+VehicleSettings& VehicleSettings::instance() {
+    static VehicleSettings settings;
+    return settings;
+}
+
+}  // namespace vehicle
