@@ -7,6 +7,7 @@
 #include "app/headless_context.h"
 #include "app/prefs_autosave.h"
 #include "content/build_list.h"
+#include "content/samples/scene_looks.h"
 #include "engine/audio/audio_module.h"
 #include "engine/console/core_commands.h"
 #include "engine/console/script_runner.h"
@@ -16,6 +17,8 @@
 #include "engine/core/strings.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
+#include "engine/platform/link_opener.h"
+#include "engine/platform/reachability.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_module.h"
 #include "game/register_game.h"
@@ -82,10 +85,17 @@ void GameSession::addEngineModules() {
     engine_->addModule(std::make_unique<engine::InputModule>(*engine_));
     engine_->addModule(std::make_unique<engine::RenderModule>());
     engine_->addModule(std::make_unique<engine::AudioModule>());
+    engine_->addModule(std::make_unique<content::SceneLooks>());
     // The service clients: headless runs wait for their work each frame, so that results
     // arrive at the same frame every time.
     engine::PhysicsModule::install(*engine_);
     sdk::applyServiceOptions(options_.passThrough);
+    if (options_.headless) {
+        // Headless runs behave the same on any machine: online unless --offline says not,
+        // and links are logged instead of handed to a desktop.
+        if (!engine::Reachability::override()) engine::Reachability::setOverride(true);
+        engine::LinkOpener::setLauncher(engine::LinkOpener::logOnly());
+    }
     engine_->addModule(
         std::make_unique<sdk::ServicesModule>(sdk::ServicesModuleDef{options_.headless}));
 }
