@@ -9,7 +9,9 @@ namespace {
 bool isPassThroughWithValue(const std::string& a) {
     return a == "--ads-sandbox" || a == "--remote-config";
 }
-bool isPassThroughFlag(const std::string& a) { return a == "--offline"; }
+bool isPassThroughFlag(const std::string& a) {
+    return a == "--offline";
+}
 
 // "1280x720" → width and height; false for anything else.
 bool parseSize(const std::string& v, int& w, int& h) {

@@ -13,18 +13,23 @@ namespace {
 constexpr std::size_t kMaxLines = 400;
 constexpr float kLinePx = 16.f;
 
-bool isToggleKey(SDL_Scancode c) { return c == SDL_SCANCODE_F1 || c == SDL_SCANCODE_GRAVE; }
+bool isToggleKey(SDL_Scancode c) {
+    return c == SDL_SCANCODE_F1 || c == SDL_SCANCODE_GRAVE;
+}
 
 }  // namespace
 
 ConsoleOverlay::ConsoleOverlay() {
     sinkId_ = engine::Log::addSink([this](const engine::LogLine& l) {
-        if (l.level != engine::LogLevel::Info) print(std::string(engine::logLevelName(l.level)) + ": " + l.text);
+        if (l.level != engine::LogLevel::Info)
+            print(std::string(engine::logLevelName(l.level)) + ": " + l.text);
     });
     print("Developer console: type help for the commands.");
 }
 
-ConsoleOverlay::~ConsoleOverlay() { engine::Log::removeSink(sinkId_); }
+ConsoleOverlay::~ConsoleOverlay() {
+    engine::Log::removeSink(sinkId_);
+}
 
 void ConsoleOverlay::setOpen(bool open) {
     open_ = open;
@@ -55,7 +60,9 @@ void ConsoleOverlay::submit() {
 void ConsoleOverlay::recall(int step) {
     if (history_.empty()) return;
     historyAt_ = std::clamp(historyAt_ + step, 0, static_cast<int>(history_.size()));
-    input_ = historyAt_ < static_cast<int>(history_.size()) ? history_[static_cast<std::size_t>(historyAt_)] : "";
+    input_ = historyAt_ < static_cast<int>(history_.size())
+                 ? history_[static_cast<std::size_t>(historyAt_)]
+                 : "";
 }
 
 bool ConsoleOverlay::handleEvent(const SDL_Event& e) {
@@ -73,18 +80,32 @@ bool ConsoleOverlay::handleEvent(const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN) return false;
     switch (e.key.keysym.scancode) {
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: submit(); break;
+        case SDL_SCANCODE_KP_ENTER:
+            submit();
+            break;
         case SDL_SCANCODE_BACKSPACE:
             // Drop the whole last UTF-8 character.
-            while (!input_.empty() && (static_cast<unsigned char>(input_.back()) & 0xC0) == 0x80) input_.pop_back();
+            while (!input_.empty() && (static_cast<unsigned char>(input_.back()) & 0xC0) == 0x80)
+                input_.pop_back();
             if (!input_.empty()) input_.pop_back();
             break;
-        case SDL_SCANCODE_UP: recall(-1); break;
-        case SDL_SCANCODE_DOWN: recall(1); break;
-        case SDL_SCANCODE_PAGEUP: scroll_ += 10; break;
-        case SDL_SCANCODE_PAGEDOWN: scroll_ = std::max(0, scroll_ - 10); break;
-        case SDL_SCANCODE_ESCAPE: setOpen(false); break;
-        default: break;
+        case SDL_SCANCODE_UP:
+            recall(-1);
+            break;
+        case SDL_SCANCODE_DOWN:
+            recall(1);
+            break;
+        case SDL_SCANCODE_PAGEUP:
+            scroll_ += 10;
+            break;
+        case SDL_SCANCODE_PAGEDOWN:
+            scroll_ = std::max(0, scroll_ - 10);
+            break;
+        case SDL_SCANCODE_ESCAPE:
+            setOpen(false);
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -95,8 +116,10 @@ void ConsoleOverlay::runPending(engine::Console& console, engine::ConsoleContext
     for (const std::string& line : lines) {
         print("> " + line);
         const engine::CommandResult r = console.execute(ctx, line);
-        if (!r.message.empty()) print(r.ok ? r.message : "failed: " + r.message);
-        else if (!r.ok) print("failed");
+        if (!r.message.empty())
+            print(r.ok ? r.message : "failed: " + r.message);
+        else if (!r.ok)
+            print("failed");
     }
 }
 
@@ -115,7 +138,8 @@ void ConsoleOverlay::collectOverlay(std::vector<engine::OverlayItem>& out) {
         std::lock_guard lock(mutex_);
         const int total = static_cast<int>(lines_.size());
         const int end = std::max(0, total - scroll_);
-        for (int i = std::max(0, end - rows); i < end; ++i) text += lines_[static_cast<std::size_t>(i)] + "\n";
+        for (int i = std::max(0, end - rows); i < end; ++i)
+            text += lines_[static_cast<std::size_t>(i)] + "\n";
     }
     engine::OverlayItem body;
     body.kind = engine::OverlayItem::Kind::Label;

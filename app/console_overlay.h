@@ -21,7 +21,7 @@ class ConsoleContext;
 namespace app {
 
 class ConsoleOverlay : public engine::OverlaySource {
-public:
+  public:
     ConsoleOverlay();
     ~ConsoleOverlay() override;
     ConsoleOverlay(const ConsoleOverlay&) = delete;
@@ -37,7 +37,7 @@ public:
 
     void collectOverlay(std::vector<engine::OverlayItem>& out) override;
 
-private:
+  private:
     void submit();
     void recall(int step);
 

@@ -8,7 +8,7 @@
 namespace app {
 
 class DeviceAxesFeed : public engine::EngineModule {
-public:
+  public:
     void pollInput(engine::Engine& engine) override;
 };
 

@@ -6,7 +6,8 @@
 namespace app {
 
 FramePacer::FramePacer(double fps)
-    : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(fps, 1.0)))),
+    : period_(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / std::max(fps, 1.0)))),
       next_(Clock::now() + period_) {}
 
 void FramePacer::wait() {

@@ -8,12 +8,12 @@
 namespace app {
 
 class FramePacer {
-public:
+  public:
     explicit FramePacer(double framesPerSecond = 60.0);
     /// Sleeps until the next frame is due (not at all when the frame ran late).
     void wait();
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     Clock::duration period_;
     Clock::time_point next_;

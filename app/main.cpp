@@ -7,6 +7,7 @@
 #include "app/app_options.h"
 #include "app/game_session.h"
 #include "app/window_session.h"
+#include "engine/render/gl/gl_window.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,6 +24,12 @@ int main(int argc, char** argv) {
     if (options->headless && !options->screenshot.empty()) {
         std::cerr << "parkade: --screenshot needs the window; it cannot be used with --headless\n";
         return 2;
+    }
+    if (!options->headless && !engine::GlWindow::displayAvailable()) {
+        std::cerr << "parkade: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                     "is set)."
+                     " Run with --headless to play without a window.\n";
+        return 1;
     }
     app::GameSession session(*options);
     if (options->headless) return session.runHeadless();

@@ -10,7 +10,7 @@
 namespace app {
 
 class WindowConsoleContext : public engine::ConsoleContext {
-public:
+  public:
     WindowConsoleContext(engine::Engine& engine, std::function<void()> runOneFrame, double fps)
         : engine_(engine), runOneFrame_(std::move(runOneFrame)), fps_(fps) {}
 
@@ -21,7 +21,7 @@ public:
     void setFramesPerSecond(double fps) override { fps_ = fps; }
     engine::LogCapture& log() override { return log_; }
 
-private:
+  private:
     engine::Engine& engine_;
     std::function<void()> runOneFrame_;
     double fps_;

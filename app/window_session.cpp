@@ -72,7 +72,8 @@ bool WindowSession::openWindow() {
         return false;
     }
     session_.engine().module<engine::RenderModule>()->setBackend(std::move(backend));
-    engine::Log::info("Window open: " + window_->rendererName() + (window_->vsync() ? ", vsync" : ""));
+    engine::Log::info("Window open: " + window_->rendererName() +
+                      (window_->vsync() ? ", vsync" : ""));
     return true;
 }
 
@@ -83,7 +84,8 @@ void WindowSession::updateScreenSize() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_->sdl(), &ww, &wh);
     if (input_ && ww > 0 && wh > 0) {
-        input_->setPixelScale({static_cast<float>(w) / static_cast<float>(ww), static_cast<float>(h) / static_cast<float>(wh)});
+        input_->setPixelScale({static_cast<float>(w) / static_cast<float>(ww),
+                               static_cast<float>(h) / static_cast<float>(wh)});
         input_->setScreenSize({static_cast<float>(w), static_cast<float>(h)});
     }
 }
@@ -95,13 +97,17 @@ bool WindowSession::onEvent(const SDL_Event& e) {
         return true;
     }
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; return true;
+        case SDL_QUIT:
+            quit_ = true;
+            return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESIZED)
                 updateScreenSize();
             return false;
         case SDL_KEYDOWN: {
-            const bool altEnter = e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
+            const bool altEnter =
+                e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
             if (e.key.keysym.scancode == SDL_SCANCODE_F11 || altEnter) {
                 if (e.key.repeat == 0) window_->setFullscreen(!window_->fullscreen());
                 return true;
@@ -111,7 +117,8 @@ bool WindowSession::onEvent(const SDL_Event& e) {
         case SDL_AUDIODEVICEREMOVED:
             if (audio_) audio_->deviceRemoved(e.adevice);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -143,7 +150,8 @@ bool WindowSession::saveScreenshot() {
         engine::Log::error("Screenshot not saved: " + error);
         return false;
     }
-    std::cout << "Screenshot saved to " << file << " (" << image.width << "x" << image.height << ")" << std::endl;
+    std::cout << "Screenshot saved to " << file << " (" << image.width << "x" << image.height << ")"
+              << std::endl;
     return true;
 }
 
@@ -152,7 +160,8 @@ void WindowSession::present(bool last) {
     window_->swap();
     if (firstPresentNanos_ == 0) {
         firstPresentNanos_ = monotonicNanos();
-        if (std::getenv("PARKADE_REPORT_FIRST_FRAME")) std::cout << "first-frame-ns " << firstPresentNanos_ << std::endl;
+        if (std::getenv("PARKADE_REPORT_FIRST_FRAME"))
+            std::cout << "first-frame-ns " << firstPresentNanos_ << std::endl;
     }
 }
 
@@ -171,7 +180,8 @@ void WindowSession::step() {
     }
     present(last);
     ++framesRun_;
-    frameSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    frameSeconds_.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 int WindowSession::run() {
@@ -183,7 +193,8 @@ int WindowSession::run() {
     e.module<engine::InputModule>()->setSource(input_.get());
     e.addModule(std::make_unique<DeviceAxesFeed>());
     engine::OverlayLayer::global().add(&console_, kConsoleLayer);
-    WindowConsoleContext ctx(e, [this] { step(); }, 60.0);
+    WindowConsoleContext ctx(
+        e, [this] { step(); }, 60.0);
     if (!emptyFrames_) session_.startFirstScene();
 
     const int limit = session_.options().frames;

@@ -26,7 +26,7 @@ class SdlAudioDevice;
 namespace app {
 
 class WindowSession {
-public:
+  public:
     explicit WindowSession(GameSession& session);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
@@ -43,7 +43,7 @@ public:
     /// Runs only clear-and-present frames (the benchmarks' floor), not the game.
     void setEmptyFrames(bool on) { emptyFrames_ = on; }
 
-private:
+  private:
     bool openWindow();
     bool onEvent(const SDL_Event& e);
     void updateScreenSize();

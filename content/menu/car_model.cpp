@@ -33,9 +33,8 @@ std::shared_ptr<engine::Material> material(const Vec4& color, const std::string&
 }
 
 // A wheel: the tyre, and its rim as a thinner, smaller disc on the outer side.
-void buildWheel(engine::Scene& scene, engine::Entity& root, const std::string& name,
-                const Vec3& at, float radius, float outward,
-                const std::shared_ptr<engine::Material>& tyre,
+void buildWheel(engine::Scene& scene, engine::Entity& root, const std::string& name, const Vec3& at,
+                float radius, float outward, const std::shared_ptr<engine::Material>& tyre,
                 const std::shared_ptr<engine::Material>& rim) {
     engine::Entity& wheel = part(scene, name, root, at);
     wheel.transform().setLocalEulerAngles({0.f, 0.f, 90.f});  // the cylinder's axis across
@@ -63,8 +62,7 @@ CarModel buildCarModel(engine::Scene& scene, const CarSpec& car, const std::stri
     addMesh(body, engine::shapes::box({s.x, bodyHeight, s.z}), model.bodyMaterial);
     const float cabinHeight = std::max(s.y - bodyBottom - bodyHeight, 0.2f);
     engine::Entity& cabin =
-        part(scene, "Cabin", root,
-             {0.f, bodyBottom + bodyHeight + cabinHeight / 2, -s.z * 0.08f});
+        part(scene, "Cabin", root, {0.f, bodyBottom + bodyHeight + cabinHeight / 2, -s.z * 0.08f});
     addMesh(cabin, engine::shapes::box({s.x * 0.9f, cabinHeight, s.z * 0.55f}),
             material(car.cabinColor, name + " cabin"));
 
@@ -80,10 +78,12 @@ CarModel buildCarModel(engine::Scene& scene, const CarSpec& car, const std::stri
     buildWheel(scene, root, "WheelRR", {axleX, wheelRadius, -axleZ}, wheelRadius, 1.f, tyre,
                model.rimMaterial);
 
-    engine::Entity& lights = part(scene, "Lights", root, {0.f, bodyBottom + bodyHeight * 0.6f, s.z / 2});
+    engine::Entity& lights =
+        part(scene, "Lights", root, {0.f, bodyBottom + bodyHeight * 0.6f, s.z / 2});
     const auto lamp = material(kLampColor, name + " lamps");
     for (float side : {-1.f, 1.f}) {
-        engine::Entity& l = part(scene, side < 0 ? "LampL" : "LampR", lights, {side * s.x * 0.32f, 0.f, 0.f});
+        engine::Entity& l =
+            part(scene, side < 0 ? "LampL" : "LampR", lights, {side * s.x * 0.32f, 0.f, 0.f});
         addMesh(l, engine::shapes::box({s.x * 0.18f, bodyHeight * 0.22f, 0.05f}), lamp);
     }
     lights.setActive(false);
@@ -91,8 +91,10 @@ CarModel buildCarModel(engine::Scene& scene, const CarSpec& car, const std::stri
 
     // Door pivots at the front edge of the cabin, on either side.
     const float hingeZ = -s.z * 0.08f + s.z * 0.55f / 2;
-    model.leftDoor = &part(scene, "LeftDoor", root, {-s.x / 2, bodyBottom + bodyHeight / 2, hingeZ});
-    model.rightDoor = &part(scene, "RightDoor", root, {s.x / 2, bodyBottom + bodyHeight / 2, hingeZ});
+    model.leftDoor =
+        &part(scene, "LeftDoor", root, {-s.x / 2, bodyBottom + bodyHeight / 2, hingeZ});
+    model.rightDoor =
+        &part(scene, "RightDoor", root, {s.x / 2, bodyBottom + bodyHeight / 2, hingeZ});
     return model;
 }
 

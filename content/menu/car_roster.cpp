@@ -17,7 +17,7 @@ using nlohmann::json;
 
 // Collects the faults of one entry, each prefixed with the file and the entry.
 class EntryCheck {
-public:
+  public:
     EntryCheck(std::vector<std::string>& errors, std::string where)
         : errors_(errors), where_(std::move(where)) {}
 
@@ -45,7 +45,7 @@ public:
         return true;
     }
 
-private:
+  private:
     static bool parseHexColor(const std::string& text, unsigned& rgb) {
         if (text.size() != 7 || text[0] != '#') return false;
         rgb = 0;
@@ -71,7 +71,8 @@ CarSpec readCar(const json& entry, EntryCheck& check) {
         check.fault("must be an object");
         return car;
     }
-    if (entry.contains("name") && entry["name"].is_string() && !entry["name"].get<std::string>().empty())
+    if (entry.contains("name") && entry["name"].is_string() &&
+        !entry["name"].get<std::string>().empty())
         car.name = entry["name"].get<std::string>();
     else
         check.fault("name must be a non-empty text");
@@ -117,8 +118,8 @@ void checkCustomisable(const CarRoster& roster, const std::string& fileName,
                                          " is given to two cars"));
     }
     if (seen.size() != 4)
-        errors.push_back(engine::cat(fileName, ": exactly four cars must be customisable (1 to 4), ",
-                                     seen.size(), " are"));
+        errors.push_back(engine::cat(
+            fileName, ": exactly four cars must be customisable (1 to 4), ", seen.size(), " are"));
 }
 
 }  // namespace
@@ -126,7 +127,8 @@ void checkCustomisable(const CarRoster& roster, const std::string& fileName,
 CarRoster parseCarRoster(const std::string& jsonText, const std::string& fileName) {
     CarRoster roster;
     const json doc = json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("cars") || !doc["cars"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("cars") ||
+        !doc["cars"].is_array()) {
         roster.errors.push_back(fileName + ": not a roster (a JSON object with a \"cars\" list)");
         return roster;
     }

@@ -13,12 +13,12 @@ namespace content {
 
 struct CarSpec {
     std::string name;
-    std::int32_t price = 0;             // coins; shown as digits on the garage's price tag
+    std::int32_t price = 0;               // coins; shown as digits on the garage's price tag
     engine::Vec3 size{1.8f, 1.4f, 4.3f};  // metres: width, height, length
     engine::Vec4 bodyColor{1.f};
     engine::Vec4 cabinColor{1.f};
     engine::Vec4 rimColor{1.f};
-    float maxspeed = 60.f;          // km/h
+    float maxspeed = 60.f;           // km/h
     float maxEngineTorque = 2450.f;  // Nm
     float brakeTorque = 800.f;       // Nm per wheel
     float steerAngle = 38.f;         // degrees

@@ -16,10 +16,9 @@ struct DayTiles {
     std::vector<Ref<engine::Entity>> todayMarks, claimedMarks;
 };
 
-void buildDayTile(MenuScene& m, engine::Entity& parent, int day,
-                  DayTiles& calendar) {
-    engine::Entity& tile =
-        uiObject(m.scene, engine::cat("Day", day), parent, {0.14f + 0.12f * (day - 1), 0.55f}, {200, 260});
+void buildDayTile(MenuScene& m, engine::Entity& parent, int day, DayTiles& calendar) {
+    engine::Entity& tile = uiObject(m.scene, engine::cat("Day", day), parent,
+                                    {0.14f + 0.12f * (day - 1), 0.55f}, {200, 260});
     tile.addComponent<engine::Image>().color = kCard;
     uiText(m.scene, "Name", tile, engine::cat("Day ", day), {0.5f, 0.82f}, {190, 60}, {}, 40.f);
     engine::Text& reward = uiText(m.scene, "Reward", tile, "", {0.5f, 0.45f}, {190, 70}, {}, 46.f);
@@ -39,10 +38,12 @@ void buildDailyRewardPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "DailyRewardPanel", kBackdrop);
     m.menu.dailyRewardPanel = Ref<engine::Entity>(p);
     DayTiles calendar;
-    uiText(m.scene, "Title", p, "DAILY REWARD", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color = kAccent;
+    uiText(m.scene, "Title", p, "DAILY REWARD", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color =
+        kAccent;
     for (int day = 1; day <= 7; ++day) buildDayTile(m, p, day, calendar);
     uiText(m.scene, "Status", p, "", {0.5f, 0.3f}, {1200, 70}, {}, 48.f);
-    uiButton(m.scene, "Claim", p, "CLAIM", {0.5f, 0.17f}, {360, 110}, {}, "DailyRewardCalendar", "Claim");
+    uiButton(m.scene, "Claim", p, "CLAIM", {0.5f, 0.17f}, {360, 110}, {}, "DailyRewardCalendar",
+             "Claim");
     menuOp(m, p, "Close", "CLOSE", "SetFalse", {0.92f, 0.92f}, {220, 80}, {}, p.path());
 }
 

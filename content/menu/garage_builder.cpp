@@ -63,7 +63,8 @@ void buildCars(MenuScene& m, engine::Entity& turntable) {
 
 // The car's information board: its name and handling, shown beside the car.
 void buildBoard(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSpec& car) {
-    engine::Entity& board = uiObject(m.scene, engine::cat("Board", i), parent, {0.86f, 0.56f}, {440, 380});
+    engine::Entity& board =
+        uiObject(m.scene, engine::cat("Board", i), parent, {0.86f, 0.56f}, {440, 380});
     board.addComponent<engine::Image>().color = kCard;
     uiText(m.scene, "Name", board, car.name, {0.5f, 0.86f}, {420, 70}, {}, 46.f).color = kAccent;
     const std::string lines[] = {
@@ -73,14 +74,16 @@ void buildBoard(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSp
         engine::cat("Weight  ", static_cast<int>(car.mass), " kg"),
     };
     for (int k = 0; k < 4; ++k)
-        uiText(m.scene, engine::cat("Line", k), board, lines[k], {0.5f, 0.64f - 0.16f * k}, {420, 56}, {}, 36.f);
+        uiText(m.scene, engine::cat("Line", k), board, lines[k], {0.5f, 0.64f - 0.16f * k},
+               {420, 56}, {}, 36.f);
     board.setActive(i == 0);
     m.menu.upgarde.push_back(Ref<engine::Entity>(board));
 }
 
 // The price tag: a coin and the price as digits (the one text of the tag).
 void buildPriceTag(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSpec& car) {
-    engine::Entity& tag = uiObject(m.scene, engine::cat("PriceTag", i), parent, {0.5f, 0.27f}, {300, 80});
+    engine::Entity& tag =
+        uiObject(m.scene, engine::cat("PriceTag", i), parent, {0.5f, 0.27f}, {300, 80});
     tag.addComponent<engine::Image>().color = kCard;
     engine::Entity& coin = uiObject(m.scene, "Coin", tag, {0.f, 0.5f}, {52, 52}, {44, 0});
     auto& icon = coin.addComponent<engine::Image>();
@@ -96,8 +99,8 @@ void buildBuyControls(MenuScene& m, engine::Entity& parent) {
     engine::Entity& buy = uiObject(m.scene, "BuyControls", parent, {0.5f, 0.12f}, {900, 120});
     menuOp(m, buy, "BuyWithCoins", "BUY", "buyThisCar", {0.25f, 0.5f}, {360, 110});
     // The watch-video button asks for a rewarded view that pays out as a car unlock.
-    engine::Button& video = uiButton(m.scene, "WatchVideo", buy, "", {0.75f, 0.5f}, {420, 110},
-                                     {}, "SetRewardType", "SetCurrentRewardAdType");
+    engine::Button& video = uiButton(m.scene, "WatchVideo", buy, "", {0.75f, 0.5f}, {420, 110}, {},
+                                     "SetRewardType", "SetCurrentRewardAdType");
     video.entity().getComponent<engine::Image>()->color = kCalm;
     engine::Text* label = video.entity().getComponentInChildren<engine::Text>(true);
     label->text = "Unlock Car 0/0";
@@ -117,8 +120,9 @@ engine::Entity& popup(MenuScene& m, engine::Entity& parent, const std::string& n
 
 void buildPopups(MenuScene& m, engine::Entity& garage) {
     engine::Entity& poor = popup(m, garage, "NotEnoughCoins", "Not enough coins for this car");
-    engine::Button& close = menuOp(m, poor, "Close", "CLOSE", "carUnlockWithCoinsUnsuccessfullPanelClose",
-                                   {0.5f, 0.38f}, {280, 100});
+    engine::Button& close =
+        menuOp(m, poor, "Close", "CLOSE", "carUnlockWithCoinsUnsuccessfullPanelClose",
+               {0.5f, 0.38f}, {280, 100});
     close.entity().setActive(false);
     m.menu.carUnlockWithCoinsUnsuccessfullPanel = Ref<engine::Entity>(poor);
     m.menu.carUnlockWithCoinClose = Ref<engine::Entity>(close.entity());
@@ -154,7 +158,8 @@ void buildGaragePanel(MenuScene& m) {
     }
     buildBuyControls(m, p);
     // Choosing a car leads on to mode selection.
-    engine::Button& select = menuOp(m, p, "SelectCar", "SELECT", "useThisCar", {0.5f, 0.12f}, {420, 120});
+    engine::Button& select =
+        menuOp(m, p, "SelectCar", "SELECT", "useThisCar", {0.5f, 0.12f}, {420, 120});
     select.bind("MenuManager", "ModeSelection");
     m.menu.carSelectBtn = Ref<engine::Entity>(select.entity());
     buildPopups(m, p);

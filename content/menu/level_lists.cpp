@@ -14,8 +14,8 @@ namespace {
 using engine::Ref;
 
 struct LevelList {
-    const char* name;      // the list object
-    const char* rowName;   // the parent of its buttons
+    const char* name;       // the list object
+    const char* rowName;    // the parent of its buttons
     const char* operation;  // the handler each button calls with its level number
     int levels;
     float width;  // scroll width for all levels
@@ -23,7 +23,8 @@ struct LevelList {
 };
 constexpr LevelList kModern{"ModernLevelPanel", "ModernLevels", "levelselection", 60, 5750.f, 80.f};
 constexpr LevelList kCity{"CityLevelPanel", "CityLevels", "levelselection", 60, 5785.f, 80.f};
-constexpr LevelList kMulti{"MultiLevelPanel", "MultiLevels", "multilevelselection", 10, 1704.f, 150.f};
+constexpr LevelList kMulti{
+    "MultiLevelPanel", "MultiLevels", "multilevelselection", 10, 1704.f, 150.f};
 // Empty slots before level 1, so that the newest level lands near the front once scrolled.
 constexpr float kLeadingSlots = 2.f;
 
@@ -39,7 +40,8 @@ engine::Entity& buildList(MenuScene& m, engine::Entity& parent, const LevelList&
     rect.anchorMin = rect.anchorMax = {0.f, 0.5f};
     rect.pivot = {0.f, 0.5f};
     rect.setOffsetMin({0.f, -viewHeight / 2});
-    rect.setOffsetMax({(static_cast<float>(list.levels) + 2 * kLeadingSlots) * spacing, viewHeight / 2});
+    rect.setOffsetMax(
+        {(static_cast<float>(list.levels) + 2 * kLeadingSlots) * spacing, viewHeight / 2});
     for (int level = 1; level <= list.levels; ++level) {
         const float x = (kLeadingSlots + static_cast<float>(level) - 0.5f) * spacing;
         engine::Button& button =
@@ -60,7 +62,8 @@ engine::Entity& buildList(MenuScene& m, engine::Entity& parent, const LevelList&
 void buildModeSelection(MenuScene& m) {
     engine::Entity& p = panel(m, "ModeSelection", kBackdrop);
     m.menu.modeSelection = Ref<engine::Entity>(p);
-    uiText(m.scene, "Title", p, "CHOOSE A MODE", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color = kAccent;
+    uiText(m.scene, "Title", p, "CHOOSE A MODE", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color =
+        kAccent;
     menuButton(m, p, "Modern", "MODERN", {0.3f, 0.55f}, {420, 260});
     menuButton(m, p, "City", "CITY", {0.5f, 0.55f}, {420, 260});
     menuButton(m, p, "multiLevel", "MULTI-LEVEL", {0.7f, 0.55f}, {420, 260});
@@ -74,11 +77,14 @@ void buildModeSelection(MenuScene& m) {
 void buildLevelPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "LevelSelectionPanel", kBackdrop);
     m.menu.MainmenuPanels[game::MenuManager::kLevelPanel] = Ref<engine::Entity>(p);
-    uiText(m.scene, "Title", p, "CHOOSE A LEVEL", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color = kAccent;
+    uiText(m.scene, "Title", p, "CHOOSE A LEVEL", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color =
+        kAccent;
     menuButton(m, p, "BackLevelselect", "BACK", {0.08f, 0.92f}, {220, 80});
-    m.menu.modernLevelPanel = Ref<engine::Entity>(buildList(m, p, kModern, m.menu.modernlevelunlock));
+    m.menu.modernLevelPanel =
+        Ref<engine::Entity>(buildList(m, p, kModern, m.menu.modernlevelunlock));
     m.menu.cityLevelPanel = Ref<engine::Entity>(buildList(m, p, kCity, m.menu.citylevelunlock));
-    m.menu.classicLevelPanel = Ref<engine::Entity>(buildList(m, p, kMulti, m.menu.multilevelunlock));
+    m.menu.classicLevelPanel =
+        Ref<engine::Entity>(buildList(m, p, kMulti, m.menu.multilevelunlock));
 }
 
 }  // namespace content::menu

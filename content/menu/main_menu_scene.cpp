@@ -22,9 +22,8 @@ engine::Button& menuButton(MenuScene& m, engine::Entity& parent, const std::stri
 }
 
 engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& name,
-                       const std::string& label, const std::string& operation,
-                       engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
-                       const std::string& argument) {
+                       const std::string& label, const std::string& operation, engine::Vec2 anchor,
+                       engine::Vec2 size, engine::Vec2 position, const std::string& argument) {
     return uiButton(m.scene, name, parent, label, anchor, size, position, "MenuManager", operation,
                     argument);
 }

@@ -67,13 +67,15 @@ void buildMenuAudio(MenuScene& m) {
 }
 
 void buildCoinBar(MenuScene& m) {
-    engine::Entity& bar = uiObject(m.scene, "CoinBar", m.canvas, {1.f, 1.f}, {360, 90}, {-200, -60});
+    engine::Entity& bar =
+        uiObject(m.scene, "CoinBar", m.canvas, {1.f, 1.f}, {360, 90}, {-200, -60});
     bar.addComponent<engine::Image>().color = kCard;
     engine::Entity& coin = uiObject(m.scene, "Coin", bar, {0.f, 0.5f}, {64, 64}, {50, 0});
     auto& icon = coin.addComponent<engine::Image>();
     icon.sprite = "Circle";
     icon.color = {1.f, 0.8f, 0.15f, 1.f};
-    engine::Text& balance = uiText(m.scene, "Winscore", bar, "0", {0.6f, 0.5f}, {240, 80}, {}, 52.f);
+    engine::Text& balance =
+        uiText(m.scene, "Winscore", bar, "0", {0.6f, 0.5f}, {240, 80}, {}, 52.f);
     m.menu.winscore = Ref<engine::Text>(balance);
 }
 
@@ -109,16 +111,22 @@ void buildSettingsPanel(MenuScene& m) {
     title(m, p, "SETTINGS", {0.5f, 0.9f}, 90.f);
 
     uiText(m.scene, "MusicLabel", p, "Music", {0.2f, 0.74f}, {300, 60}, {}, 44.f);
-    m.menu.musicslide = Ref<engine::Slider>(slider(m, p, "MusicSlider", {0.45f, 0.74f}, {600, 40}, 1.f, 1.f));
+    m.menu.musicslide =
+        Ref<engine::Slider>(slider(m, p, "MusicSlider", {0.45f, 0.74f}, {600, 40}, 1.f, 1.f));
     uiText(m.scene, "SoundLabel", p, "Sound", {0.2f, 0.64f}, {300, 60}, {}, 44.f);
-    m.menu.soundslider = Ref<engine::Slider>(slider(m, p, "SoundSlider", {0.45f, 0.64f}, {600, 40}, 1.f, 1.f));
-    toggleFaces(m, p, "MusicOn", "MUSIC ON", "MusicOff", "MUSIC OFF", {0.75f, 0.74f}, m.menu.musiconoff);
-    toggleFaces(m, p, "SoundOn", "SOUND ON", "SoundOff", "SOUND OFF", {0.75f, 0.64f}, m.menu.soundonoff);
+    m.menu.soundslider =
+        Ref<engine::Slider>(slider(m, p, "SoundSlider", {0.45f, 0.64f}, {600, 40}, 1.f, 1.f));
+    toggleFaces(m, p, "MusicOn", "MUSIC ON", "MusicOff", "MUSIC OFF", {0.75f, 0.74f},
+                m.menu.musiconoff);
+    toggleFaces(m, p, "SoundOn", "SOUND ON", "SoundOff", "SOUND OFF", {0.75f, 0.64f},
+                m.menu.soundonoff);
 
     // Music tracks: previous, stop/play (two faces), next.
     menuOp(m, p, "PreviousTrack", "< TRACK", "PreviousMusic", {0.3f, 0.52f}, {260, 80});
-    engine::Button& playing = menuOp(m, p, "PlayMusicbtn", "STOP MUSIC", "StopMusic", {0.5f, 0.52f}, {300, 80});
-    engine::Button& paused = menuOp(m, p, "PauseMusicbtn", "PLAY MUSIC", "StopMusic", {0.5f, 0.52f}, {300, 80});
+    engine::Button& playing =
+        menuOp(m, p, "PlayMusicbtn", "STOP MUSIC", "StopMusic", {0.5f, 0.52f}, {300, 80});
+    engine::Button& paused =
+        menuOp(m, p, "PauseMusicbtn", "PLAY MUSIC", "StopMusic", {0.5f, 0.52f}, {300, 80});
     paused.entity().setActive(false);
     m.menu.PlayMusicbtn = Ref<engine::Entity>(playing.entity());
     m.menu.PauseMusicbtn = Ref<engine::Entity>(paused.entity());
@@ -161,7 +169,8 @@ void buildRewardedOffer(MenuScene& m) {
     engine::Entity& p = panel(m, "RewardedVideoPanel", kBackdrop);
     title(m, p, "Watch a video for a reward?", {0.5f, 0.62f}, 70.f);
     menuButton(m, p, "Rewarded", "WATCH", {0.5f, 0.44f}, {360, 120});
-    engine::Button& noThanks = menuButton(m, p, "rewardvidPanelClose", "NO THANKS", {0.5f, 0.28f}, {300, 80});
+    engine::Button& noThanks =
+        menuButton(m, p, "rewardvidPanelClose", "NO THANKS", {0.5f, 0.28f}, {300, 80});
     noThanks.entity().setName("NoThanks");
     noThanks.entity().setActive(false);
     m.menu.rewardedVidPanel = Ref<engine::Entity>(p);
@@ -175,7 +184,8 @@ void buildLoadingPanel(MenuScene& m) {
     engine::Slider& bar = slider(m, p, "LoadingBar", {0.5f, 0.34f}, {1000, 40}, 100.f, 0.f);
     bar.interactable = false;
     m.menu.sliderBar = Ref<engine::Slider>(bar);
-    m.menu.loadingText = Ref<engine::Text>(uiText(m.scene, "LoadingText", p, "0%", {0.5f, 0.26f}, {400, 70}, {}, 52.f));
+    m.menu.loadingText = Ref<engine::Text>(
+        uiText(m.scene, "LoadingText", p, "0%", {0.5f, 0.26f}, {400, 70}, {}, 52.f));
 }
 
 }  // namespace content::menu

@@ -28,15 +28,16 @@ inline constexpr engine::Vec4 kMarker{0.35f, 0.86f, 0.42f, 1.f};
 inline constexpr engine::Vec4 kInk{0.94f, 0.95f, 0.97f, 1.f};
 
 /// A panel stretched over the canvas, hidden unless shown is set.
-engine::Entity& panel(MenuScene& m, const std::string& name, engine::Vec4 color, bool shown = false);
+engine::Entity& panel(MenuScene& m, const std::string& name, engine::Vec4 color,
+                      bool shown = false);
 /// A button bound to MenuManager.MainMenubtn with the button's name.
 engine::Button& menuButton(MenuScene& m, engine::Entity& parent, const std::string& buttonName,
                            const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
                            engine::Vec2 position = {});
 /// A button bound to another operation of MenuManager.
 engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& name,
-                       const std::string& label, const std::string& operation,
-                       engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
+                       const std::string& label, const std::string& operation, engine::Vec2 anchor,
+                       engine::Vec2 size, engine::Vec2 position = {},
                        const std::string& argument = {});
 /// A small filled square laid over a button's corner: the marker of a chosen option.
 engine::Entity& marker(MenuScene& m, engine::Entity& on, const std::string& name);

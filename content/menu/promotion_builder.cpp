@@ -30,13 +30,13 @@ void buildPromotionTiles(MenuScene& m) {
     auto& promo = holder.addComponent<game::GetImageFromURL>();
     engine::Entity* mainPanel = m.menu.MainmenuPanels[game::MenuManager::kMainPanel].get();
     engine::Entity* modes = m.menu.modeSelection.get();
-    promo.rawImageMainMenu = Ref<engine::RawImage>(
-        tile(m, *mainPanel, "PromoTileMainMenu", {0.86f, 0.5f}, {340, 340}, promo, "OpenStoreMainMenu"));
+    promo.rawImageMainMenu = Ref<engine::RawImage>(tile(
+        m, *mainPanel, "PromoTileMainMenu", {0.86f, 0.5f}, {340, 340}, promo, "OpenStoreMainMenu"));
     promo.rawImage = Ref<engine::RawImage>(
         tile(m, *modes, "PromoTile", {0.86f, 0.2f}, {300, 300}, promo, "OpenStore"));
 
-    engine::Button& fallback = menuOp(m, *modes, "PromoDefault", "Brannoc", "AD_Brannoc",
-                                      {0.86f, 0.2f}, {300, 300});
+    engine::Button& fallback =
+        menuOp(m, *modes, "PromoDefault", "Brannoc", "AD_Brannoc", {0.86f, 0.2f}, {300, 300});
     fallback.entity().getComponent<engine::Image>()->color = kCalm;
     fallback.entity().setActive(false);
     promo.defaultImage = Ref<engine::Entity>(fallback.entity());

@@ -23,10 +23,12 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-std::shared_ptr<engine::Mesh> share(engine::Mesh m) { return std::make_shared<engine::Mesh>(std::move(m)); }
+std::shared_ptr<engine::Mesh> share(engine::Mesh m) {
+    return std::make_shared<engine::Mesh>(std::move(m));
+}
 
-Entity& drawable(Scene& s, const char* name, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> mat,
-                 Vec3 pos, Entity* parent = nullptr) {
+Entity& drawable(Scene& s, const char* name, std::shared_ptr<engine::Mesh> mesh,
+                 std::shared_ptr<Material> mat, Vec3 pos, Entity* parent = nullptr) {
     Entity& e = s.createEntity(name, parent);
     e.transform().setLocalPosition(pos);
     e.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(mat));
@@ -36,16 +38,19 @@ Entity& drawable(Scene& s, const char* name, std::shared_ptr<engine::Mesh> mesh,
 void buildLot(Scene& s) {
     auto asphalt = std::make_shared<Material>("Standard", Vec4(0.30f, 0.31f, 0.33f, 1.f));
     asphalt->setFloat("_Specular", 0.05f);
-    Entity& ground = drawable(s, "Ground", share(engine::shapes::plane(120.f, 120.f, 1.f, 12)), asphalt, Vec3(0.f));
+    Entity& ground = drawable(s, "Ground", share(engine::shapes::plane(120.f, 120.f, 1.f, 12)),
+                              asphalt, Vec3(0.f));
     ground.getComponent<engine::MeshRenderer>()->castShadows = false;
     auto paint = std::make_shared<Material>("Standard", Vec4(0.92f, 0.92f, 0.88f, 1.f));
     auto line = share(engine::shapes::box({0.12f, 0.01f, 5.f}));
     for (int i = -4; i <= 4; ++i) {
-        Entity& l = drawable(s, "BayLine", line, paint, Vec3(static_cast<float>(i) * 2.8f, 0.005f, 9.f));
+        Entity& l =
+            drawable(s, "BayLine", line, paint, Vec3(static_cast<float>(i) * 2.8f, 0.005f, 9.f));
         l.getComponent<engine::MeshRenderer>()->castShadows = false;
     }
     auto crate = share(engine::shapes::box({1.2f, 1.2f, 1.2f}));
-    const Vec4 colors[] = {{0.85f, 0.25f, 0.2f, 1.f}, {0.2f, 0.55f, 0.9f, 1.f}, {0.3f, 0.75f, 0.35f, 1.f}};
+    const Vec4 colors[] = {
+        {0.85f, 0.25f, 0.2f, 1.f}, {0.2f, 0.55f, 0.9f, 1.f}, {0.3f, 0.75f, 0.35f, 1.f}};
     for (int i = 0; i < 3; ++i)
         drawable(s, "Crate", crate, std::make_shared<Material>("Standard", colors[i]),
                  Vec3(-7.f + static_cast<float>(i) * 1.5f, 0.6f, 3.f));
@@ -54,14 +59,16 @@ void buildLot(Scene& s) {
     auto white = std::make_shared<Material>();
     for (int i = 0; i < 5; ++i) {
         drawable(s, "Cone", cone, white, Vec3(5.f + static_cast<float>(i) * 1.2f, 0.f, 2.f));
-        drawable(s, "Bollard", bollard, white, Vec3(-12.f + static_cast<float>(i) * 6.f, 0.f, 12.5f));
+        drawable(s, "Bollard", bollard, white,
+                 Vec3(-12.f + static_cast<float>(i) * 6.f, 0.f, 12.5f));
     }
 }
 
 void buildMirrorTile(Scene& s, Entity& camera) {
     auto floor = std::make_shared<Material>("ReflectiveFloor", Vec4(0.22f, 0.24f, 0.28f, 1.f));
     floor->setFloat("_Specular", 0.4f);
-    Entity& tile = drawable(s, "MirrorFloor", share(engine::shapes::plane(9.f, 9.f)), floor, Vec3(0.f, 0.01f, 0.f));
+    Entity& tile = drawable(s, "MirrorFloor", share(engine::shapes::plane(9.f, 9.f)), floor,
+                            Vec3(0.f, 0.01f, 0.f));
     tile.getComponent<engine::MeshRenderer>()->castShadows = false;
     auto& mirror = camera.addComponent<SampleMirror>();
     mirror.plane = engine::Ref<Entity>(tile);
@@ -70,7 +77,8 @@ void buildMirrorTile(Scene& s, Entity& camera) {
 
 void buildTurntable(Scene& s) {
     auto steel = std::make_shared<Material>("Standard", Vec4(0.55f, 0.57f, 0.6f, 1.f));
-    Entity& table = drawable(s, "Turntable", share(engine::shapes::cylinder(3.f, 0.12f, 40)), steel, Vec3(0.f, 0.06f, 0.f));
+    Entity& table = drawable(s, "Turntable", share(engine::shapes::cylinder(3.f, 0.12f, 40)), steel,
+                             Vec3(0.f, 0.06f, 0.f));
     table.getComponent<engine::MeshRenderer>()->castShadows = false;
     auto& anim = table.addComponent<engine::Animator>();
     anim.addState({"Turn", "", {engine::MotionKind::Spin, {0.f, 1.f, 0.f}, 20.f}, {}});
@@ -80,7 +88,8 @@ void buildTurntable(Scene& s) {
     auto wheel = wheelMesh();
     auto black = std::make_shared<Material>();
     for (float x : {-0.82f, 0.82f})
-        for (float z : {-1.35f, 1.35f}) drawable(s, "Wheel", wheel, black, Vec3(x, -0.35f, z), &car);
+        for (float z : {-1.35f, 1.35f})
+            drawable(s, "Wheel", wheel, black, Vec3(x, -0.35f, z), &car);
 }
 
 void buildLights(Scene& s) {
@@ -119,13 +128,15 @@ void buildConfetti(Scene& s) {
     ps.settings.playOnAwake = true;
 }
 
-Entity& uiObject(Scene& s, const char* name, Entity& parent, Vec2 anchor, Vec2 size, Vec2 pos = {}) {
+Entity& uiObject(Scene& s, const char* name, Entity& parent, Vec2 anchor, Vec2 size,
+                 Vec2 pos = {}) {
     Entity& e = s.createEntity(name, &parent);
     e.addComponent<engine::RectTransform>().place(anchor, size, pos);
     return e;
 }
 
-engine::Text& label(Scene& s, const char* name, Entity& parent, const char* text, Vec2 size, Vec2 pos, float fontSize) {
+engine::Text& label(Scene& s, const char* name, Entity& parent, const char* text, Vec2 size,
+                    Vec2 pos, float fontSize) {
     Entity& e = uiObject(s, name, parent, {0.5f, 0.5f}, size, pos);
     auto& t = e.addComponent<engine::Text>();
     t.text = text;
@@ -140,10 +151,12 @@ void buildPanel(Scene& s) {
     auto& bg = panel.addComponent<engine::Image>();
     bg.sprite = "Rounded";
     bg.color = {0.06f, 0.07f, 0.1f, 0.85f};
-    auto& title = label(s, "Title", panel, RenderSampleTitle::kText, {560.f, 80.f}, {0.f, 130.f}, 56.f);
+    auto& title =
+        label(s, "Title", panel, RenderSampleTitle::kText, {560.f, 80.f}, {0.f, 130.f}, 56.f);
     title.color = RenderSampleTitle::kColor;
     title.bold = true;
-    label(s, "Info", panel, "Boxes, cones, a lamp, the sun's shadow and a mirror floor", {560.f, 80.f}, {0.f, 55.f}, 26.f);
+    label(s, "Info", panel, "Boxes, cones, a lamp, the sun's shadow and a mirror floor",
+          {560.f, 80.f}, {0.f, 55.f}, 26.f);
 
     Entity& button = uiObject(s, "Button", panel, {0.5f, 0.5f}, {260.f, 80.f}, {-130.f, -50.f});
     auto& face = button.addComponent<engine::Image>();
@@ -168,7 +181,8 @@ void buildPanel(Scene& s) {
     knob.color = {0.95f, 0.95f, 0.95f, 1.f};
     auto& sl = slider.addComponent<engine::Slider>();
     sl.fillRect = engine::Ref<engine::RectTransform>(*fill.getComponent<engine::RectTransform>());
-    sl.handleRect = engine::Ref<engine::RectTransform>(*handle.getComponent<engine::RectTransform>());
+    sl.handleRect =
+        engine::Ref<engine::RectTransform>(*handle.getComponent<engine::RectTransform>());
     sl.setValueWithoutNotify(0.65f);
 }
 

@@ -1,5 +1,4 @@
 #include "content/samples/sample_mirror.h"
-#include <cstdlib>
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -20,13 +19,14 @@ void SampleMirror::onStart() {
         engine::RenderTextureDef{engine::Screen::width(), engine::Screen::height(), 24});
 }
 
-void SampleMirror::onUpdate() { engine::ShaderGlobals::setFloat("_reflectionfactor", strength); }
+void SampleMirror::onUpdate() {
+    engine::ShaderGlobals::setFloat("_reflectionfactor", strength);
+}
 
 void SampleMirror::onPostRender(engine::Camera& main) {
     engine::Camera* mirror = mirrorCamera_.get();
     engine::Entity* p = plane.get();
     if (!mirror || !p || !floorMaterial || &main == mirror) return;
-    if (std::getenv("EXP_NOMIRROR")) return;
     mirror->copyFrom(main);
     mirror->targetTexture = target_;
     // Mirror the camera's pose across the plane's local xz plane.

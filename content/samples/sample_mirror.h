@@ -11,18 +11,18 @@
 namespace content {
 
 class SampleMirror : public engine::Component, public engine::CameraRenderHook {
-public:
-    engine::Ref<engine::Entity> plane;            // the mirror plane (its local xz plane)
+  public:
+    engine::Ref<engine::Entity> plane;  // the mirror plane (its local xz plane)
     std::shared_ptr<engine::Material> floorMaterial;
     float strength = 0.35f;
 
     void onPostRender(engine::Camera& camera) override;
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
 
-private:
+  private:
     engine::Ref<engine::Camera> mirrorCamera_;
     std::shared_ptr<engine::RenderTexture> target_;
 };

@@ -1,8 +1,86 @@
 #include "content/scenes/ads_manager_setup.h"
 
-namespace content {
+#include "content/scenes/ui_builder.h"
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
 
-// The placements' unit ids join here with the ad manager's placements.
-void configureAdsManager(game::AdsManager&) {}
+namespace content {
+namespace {
+
+using game::AdsManager;
+
+// Our own unit ids, as the sandboxed networks know them.
+void setUnitIds(AdsManager& ads) {
+    ads.admobAdaptiveBannerId = "ca-app-pub-7400219500000001/1000000001";
+    ads.admobSmartBannerId = "ca-app-pub-7400219500000001/1000000002";
+    ads.admobNormalBannerId = "ca-app-pub-7400219500000001/1000000003";
+    ads.admobAdaptiveBannerIdNew = "ca-app-pub-7400219500000001/1000000011";
+    ads.admobSmartBannerIdNew = "ca-app-pub-7400219500000001/1000000012";
+    ads.admobNormalBannerIdNew = "ca-app-pub-7400219500000001/1000000013";
+    ads.admobAdaptiveBannerIdGameplay = "ca-app-pub-7400219500000001/1000000021";
+    ads.admobSmartBannerIdGameplay = "ca-app-pub-7400219500000001/1000000022";
+    ads.admobNormalBannerIdGameplay = "ca-app-pub-7400219500000001/1000000023";
+    ads.admobMediumRectBannerId = "ca-app-pub-7400219500000001/2000000001";
+    ads.admobMediumRectBannerIdNew = "ca-app-pub-7400219500000001/2000000002";
+    ads.admobAppOpenId = "ca-app-pub-7400219500000001/3000000001";
+    ads.admobInterstitialId = "ca-app-pub-7400219500000001/4000000001";
+    ads.admobInterstitialIdNew = "ca-app-pub-7400219500000001/4000000002";
+    ads.admobInterstitialIdSplash = "ca-app-pub-7400219500000001/4000000003";
+    ads.admobInterstitialIdMainMenu = "ca-app-pub-7400219500000001/4000000004";
+    ads.admobRewardedVideoId = "ca-app-pub-7400219500000001/5000000001";
+    ads.fbBannerId = "740021950000001_100000001";
+    ads.fbInterstitialId = "740021950000001_100000002";
+    ads.fbRewardedVideoId = "740021950000001_100000003";
+    ads.OrvexAdId = "5740021";
+    ads.orvexInterstitialId = "Android_Interstitial";
+    ads.orvexRewardedId = "Rewarded";
+}
+
+void setSwitches(AdsManager& ads) {
+    ads.selectedBannerType = game::BannerType::AdaptiveBanner;
+    ads.selectedBannerTypeNew = game::BannerTypeNew::AdaptiveBanner;
+    ads.selectedBannerTypeGameplay = game::BannerTypeGameplay::NormalBanner;
+    ads.selectedBannerPositionnew = sdk::mobileads::AdPosition::Top;
+    ads.useMediumRectBanner = true;
+    ads.useNativeAd = true;
+    ads.useAppOpenAd = false;
+    ads.timeToLoadAds = 3;
+    ads.testMode = false;
+}
+
+// One notice panel on the manager's own canvas: hidden, with a message and a close button.
+engine::Ref<engine::Entity> notice(engine::Scene& scene, engine::Entity& canvas,
+                                   const std::string& name, const std::string& message,
+                                   const std::string& closeName) {
+    engine::Entity& panel = uiPanel(scene, name, canvas, {0.f, 0.f, 0.f, 0.75f});
+    engine::Entity& box = uiObject(scene, "Box", panel, {0.5f, 0.5f}, {900, 500});
+    box.addComponent<engine::Image>().color = {0.12f, 0.14f, 0.2f, 1.f};
+    uiText(scene, "Message", box, message, {0.5f, 0.65f}, {820, 200}, {}, 56.f);
+    uiButton(scene, "Close", box, "OK", {0.5f, 0.2f}, {320, 110}, {}, "AdsManager", "closeBtn",
+             closeName);
+    panel.setActive(false);
+    return engine::Ref<engine::Entity>(panel);
+}
+
+// The panels live under the manager, so that they survive every scene change with it.
+void buildPanels(AdsManager& ads) {
+    engine::Entity& owner = ads.entity();
+    engine::Scene& scene = owner.scene();
+    engine::Entity& canvas = makeCanvas(scene, "AdsCanvas", 50);
+    canvas.setParent(&owner, false);
+    ads.coinsEarnedPanel = notice(scene, canvas, "CoinsEarned", "+300 COINS", "earn");
+    ads.coinsDoublePanel = notice(scene, canvas, "CoinsDoubled", "COINS DOUBLED", "double");
+    ads.noInternetPanel =
+        notice(scene, canvas, "NoInternet", "NO INTERNET CONNECTION", "noInternet");
+    ads.noAdsAvailable = notice(scene, canvas, "NoAds", "NO ADS AVAILABLE", "noAds");
+}
+
+}  // namespace
+
+void configureAdsManager(AdsManager& ads) {
+    setUnitIds(ads);
+    setSwitches(ads);
+    buildPanels(ads);
+}
 
 }  // namespace content

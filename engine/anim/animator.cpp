@@ -11,7 +11,9 @@ Animator& Animator::addState(AnimatorState state) {
     return *this;
 }
 
-void Animator::setBool(std::string_view name, bool value) { params_[std::string(name)] = value; }
+void Animator::setBool(std::string_view name, bool value) {
+    params_[std::string(name)] = value;
+}
 
 bool Animator::getBool(std::string_view name) const {
     auto it = params_.find(std::string(name));
@@ -24,7 +26,8 @@ const AnimatorState* Animator::currentState() const {
 
 int Animator::chooseState() const {
     for (std::size_t i = 0; i < states_.size(); ++i)
-        if (!states_[i].parameter.empty() && getBool(states_[i].parameter)) return static_cast<int>(i);
+        if (!states_[i].parameter.empty() && getBool(states_[i].parameter))
+            return static_cast<int>(i);
     for (std::size_t i = 0; i < states_.size(); ++i)
         if (states_[i].parameter.empty()) return static_cast<int>(i);
     return -1;
@@ -85,6 +88,8 @@ void Animator::onDisable() {
     hasRest_ = false;
 }
 
-void Animator::onUpdate() { advance(Time::deltaTime()); }
+void Animator::onUpdate() {
+    advance(Time::deltaTime());
+}
 
 }  // namespace engine

@@ -22,7 +22,7 @@ namespace engine {
 class Animator;
 
 class StateHook {
-public:
+  public:
     virtual ~StateHook() = default;
     virtual void onStateEnter(Animator&) {}
     virtual void onStateExit(Animator&) {}
@@ -36,7 +36,7 @@ struct AnimatorState {
 };
 
 class Animator : public Component {
-public:
+  public:
     bool applyRootMotion = true;
     float speed = 1.f;
 
@@ -51,12 +51,12 @@ public:
     /// Moves the animation on by dt seconds (called every frame with the scaled time).
     void advance(float dt);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
 
-private:
+  private:
     int chooseState() const;
     void enterState(int index);
     void applyPose();

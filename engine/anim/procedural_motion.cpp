@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 
-Vec3 unit(const Vec3& v) { return glm::dot(v, v) > 1e-12f ? glm::normalize(v) : Vec3(0.f, 1.f, 0.f); }
+Vec3 unit(const Vec3& v) {
+    return glm::dot(v, v) > 1e-12f ? glm::normalize(v) : Vec3(0.f, 1.f, 0.f);
+}
 
 }  // namespace
 
@@ -17,15 +19,23 @@ MotionSample sampleMotion(const MotionDef& d, float t) {
     const Vec3 axis = unit(d.axis);
     const float wave = std::sin(kTau * d.frequency * t);
     switch (d.kind) {
-        case MotionKind::None: break;
-        case MotionKind::Spin: s.rotation = glm::angleAxis(glm::radians(d.speed * t), axis); break;
-        case MotionKind::Bob: s.poseOffset = axis * (d.amplitude * wave); break;
-        case MotionKind::Sway: s.rotation = glm::angleAxis(glm::radians(d.amplitude * wave), axis); break;
+        case MotionKind::None:
+            break;
+        case MotionKind::Spin:
+            s.rotation = glm::angleAxis(glm::radians(d.speed * t), axis);
+            break;
+        case MotionKind::Bob:
+            s.poseOffset = axis * (d.amplitude * wave);
+            break;
+        case MotionKind::Sway:
+            s.rotation = glm::angleAxis(glm::radians(d.amplitude * wave), axis);
+            break;
         case MotionKind::Dance: {
             const float beat = std::abs(std::sin(kTau * d.frequency * t * 0.5f));
             s.poseOffset = Vec3(0.f, 0.15f * d.amplitude * beat, 0.f);
-            s.rotation = glm::angleAxis(glm::radians(d.speed * t), Vec3(0.f, 1.f, 0.f)) *
-                         glm::angleAxis(glm::radians(12.f * d.amplitude * wave), Vec3(0.f, 0.f, 1.f));
+            s.rotation =
+                glm::angleAxis(glm::radians(d.speed * t), Vec3(0.f, 1.f, 0.f)) *
+                glm::angleAxis(glm::radians(12.f * d.amplitude * wave), Vec3(0.f, 0.f, 1.f));
             break;
         }
         case MotionKind::Slide: {

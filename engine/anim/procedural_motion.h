@@ -14,7 +14,8 @@ enum class MotionKind {
     Sway,   // rocks about axis by amplitude degrees, frequency per second
     Dance,  // sways, bobs and turns to a beat (the celebration figures)
     Slide,  // travels by offset over duration seconds (root motion), then stops
-    Swing,  // opens about axis by amplitude degrees over duration seconds and stays (doors, barriers)
+    Swing,  // opens about axis by amplitude degrees over duration seconds and stays (doors,
+            // barriers)
 };
 
 struct MotionDef {

@@ -5,9 +5,12 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : name_(std::move(name)), sampleRate_(std::max(sampleRate, 1)), channels_(std::clamp(channels, 1, 2)),
+    : name_(std::move(name)),
+      sampleRate_(std::max(sampleRate, 1)),
+      channels_(std::clamp(channels, 1, 2)),
       samples_(std::move(samples)) {
-    samples_.resize(samples_.size() / static_cast<std::size_t>(channels_) * static_cast<std::size_t>(channels_));
+    samples_.resize(samples_.size() / static_cast<std::size_t>(channels_) *
+                    static_cast<std::size_t>(channels_));
 }
 
 float AudioClip::at(std::size_t frame, int channel) const {

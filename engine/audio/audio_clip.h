@@ -7,7 +7,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
@@ -19,7 +19,7 @@ public:
     /// The sample of a channel at a frame (frames past the end read 0).
     float at(std::size_t frame, int channel) const;
 
-private:
+  private:
     std::string name_;
     int sampleRate_;
     int channels_;

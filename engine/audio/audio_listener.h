@@ -5,7 +5,7 @@
 namespace engine {
 
 class AudioListener {
-public:
+  public:
     static void setVolume(float volume);
     static float volume();
     static void setPause(bool paused);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioModule : public EngineModule {
-public:
+  public:
     AudioModule();
     ~AudioModule() override;
     void setOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
@@ -19,7 +19,7 @@ public:
     bool audible() const { return output_ && output_->running(); }
     void endFrame(Engine& engine) override;
 
-private:
+  private:
     std::unique_ptr<AudioOutput> output_;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual bool running() const = 0;
     virtual std::string describe() const = 0;

@@ -52,9 +52,13 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     if (VoiceId id = m.start(std::move(oneShot), p)) oneShots_.push_back(id);
 }
 
-bool AudioSource::isPlaying() const { return voice_ && Mixer::shared().playing(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ && Mixer::shared().playing(voice_);
+}
 
-float AudioSource::time() const { return voice_ ? static_cast<float>(Mixer::shared().position(voice_)) : 0.f; }
+float AudioSource::time() const {
+    return voice_ ? static_cast<float>(Mixer::shared().position(voice_)) : 0.f;
+}
 
 void AudioSource::sync() {
     if (voice_) Mixer::shared().update(voice_, params());
@@ -64,7 +68,9 @@ void AudioSource::onEnable() {
     if (playOnAwake && clip) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 AudioSource::~AudioSource() {
     if (voice_ || !oneShots_.empty()) stop();

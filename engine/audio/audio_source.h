@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.f;
     float pitch = 1.f;
@@ -38,12 +38,12 @@ public:
 
     ~AudioSource() override;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
     void onLateUpdate() override { sync(); }
 
-private:
+  private:
     VoiceParams params() const;
     VoiceId voice_ = 0;
     bool paused_ = false;

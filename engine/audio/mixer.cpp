@@ -22,12 +22,14 @@ const Mixer::Voice* Mixer::find(VoiceId id) const {
     return nullptr;
 }
 
-VoiceId Mixer::start(std::shared_ptr<const AudioClip> clip, const VoiceParams& params, double startSeconds) {
+VoiceId Mixer::start(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
+                     double startSeconds) {
     if (!clip || clip->frames() == 0) return 0;
     std::lock_guard lock(mutex_);
     if (voices_.size() >= kMaxVoices) {
         // The oldest one-shot gives way.
-        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.params.loop; });
+        auto oldest = std::find_if(voices_.begin(), voices_.end(),
+                                   [](const Voice& v) { return !v.params.loop; });
         if (oldest == voices_.end()) return 0;
         voices_.erase(oldest);
     }

@@ -27,14 +27,15 @@ struct VoiceParams {
 };
 
 class Mixer {
-public:
+  public:
     static constexpr int kMaxVoices = 48;
 
     /// The mixer of the process.
     static Mixer& shared();
 
     /// Starts a voice at the clip's beginning; 0 when the clip is empty or the mixer full.
-    VoiceId start(std::shared_ptr<const AudioClip> clip, const VoiceParams& params, double startSeconds = 0);
+    VoiceId start(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
+                  double startSeconds = 0);
     void update(VoiceId id, const VoiceParams& params);
     void stop(VoiceId id);
     void stopAll();
@@ -53,7 +54,7 @@ public:
     /// Moves every voice on by seconds without making sound.
     void advance(double seconds);
 
-private:
+  private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;

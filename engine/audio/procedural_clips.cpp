@@ -25,9 +25,15 @@ struct Noise {
     }
 };
 
-std::vector<float> buffer(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.f); }
-float timeAt(std::size_t i) { return static_cast<float>(i) / kRate; }
-float midiToHz(float note) { return 440.f * std::exp2((note - 69.f) / 12.f); }
+std::vector<float> buffer(float seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.f);
+}
+float timeAt(std::size_t i) {
+    return static_cast<float>(i) / kRate;
+}
+float midiToHz(float note) {
+    return 440.f * std::exp2((note - 69.f) / 12.f);
+}
 
 std::shared_ptr<const AudioClip> clip(const char* name, std::vector<float> s) {
     return std::make_shared<AudioClip>(name, kRate, 1, std::move(s));
@@ -78,7 +84,8 @@ std::shared_ptr<const AudioClip> makeEngine() {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const float t = timeAt(i);
         const float firing = std::sin(kTau * 40.f * t) + 0.5f * std::sin(kTau * 80.f * t) +
-                             0.25f * std::sin(kTau * 120.f * t) + 0.12f * std::sin(kTau * 200.f * t);
+                             0.25f * std::sin(kTau * 120.f * t) +
+                             0.12f * std::sin(kTau * 200.f * t);
         const float rumble = 0.8f + 0.2f * std::sin(kTau * 8.f * t);
         s[i] = 0.3f * std::tanh(firing * rumble);
     }
@@ -87,8 +94,8 @@ std::shared_ptr<const AudioClip> makeEngine() {
 
 // Four bars at 120 beats per minute: bass, chords, a kick and a hi-hat.
 std::shared_ptr<const AudioClip> makeMusic(int index) {
-    static const std::array<std::array<float, 4>, 4> roots{{{48, 55, 57, 53}, {45, 53, 48, 55},
-                                                            {50, 46, 53, 48}, {52, 48, 55, 50}}};
+    static const std::array<std::array<float, 4>, 4> roots{
+        {{48, 55, 57, 53}, {45, 53, 48, 55}, {50, 46, 53, 48}, {52, 48, 55, 50}}};
     static const std::array<float, 4> tempo{120.f, 110.f, 128.f, 100.f};
     const auto& prog = roots[static_cast<std::size_t>(index)];
     const float beat = 60.f / tempo[static_cast<std::size_t>(index)];
@@ -102,12 +109,14 @@ std::shared_ptr<const AudioClip> makeMusic(int index) {
         const float inBeat = std::fmod(t, beat);
         const float inHalf = std::fmod(t, beat * 0.5f);
         const float root = prog[b];
-        const float bass = 0.28f * std::sin(kTau * midiToHz(root - 12.f) * t) * std::exp(-inBeat * 3.f);
+        const float bass =
+            0.28f * std::sin(kTau * midiToHz(root - 12.f) * t) * std::exp(-inBeat * 3.f);
         float chord = 0.f;
         for (float step : {0.f, minor ? 3.f : 4.f, 7.f})
             chord += std::sin(kTau * midiToHz(root + 12.f + step) * t);
         chord *= 0.06f * (0.7f + 0.3f * std::sin(kTau * 0.5f * t));
-        const float kick = 0.5f * std::sin(kTau * (110.f - 300.f * inBeat) * inBeat) * std::exp(-inBeat * 18.f);
+        const float kick =
+            0.5f * std::sin(kTau * (110.f - 300.f * inBeat) * inBeat) * std::exp(-inBeat * 18.f);
         const float hat = 0.05f * n.next() * std::exp(-inHalf * 60.f);
         s[i] = std::tanh(bass + chord + kick + hat);
     }
@@ -127,10 +136,18 @@ std::shared_ptr<const AudioClip> cached(const std::string& key, Make make) {
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> ProceduralClips::click() { return cached("click", makeClick); }
-std::shared_ptr<const AudioClip> ProceduralClips::crash() { return cached("crash", makeCrash); }
-std::shared_ptr<const AudioClip> ProceduralClips::success() { return cached("success", makeSuccess); }
-std::shared_ptr<const AudioClip> ProceduralClips::engineLoop() { return cached("engine", makeEngine); }
+std::shared_ptr<const AudioClip> ProceduralClips::click() {
+    return cached("click", makeClick);
+}
+std::shared_ptr<const AudioClip> ProceduralClips::crash() {
+    return cached("crash", makeCrash);
+}
+std::shared_ptr<const AudioClip> ProceduralClips::success() {
+    return cached("success", makeSuccess);
+}
+std::shared_ptr<const AudioClip> ProceduralClips::engineLoop() {
+    return cached("engine", makeEngine);
+}
 
 std::shared_ptr<const AudioClip> ProceduralClips::music(int index) {
     const int i = ((index % kMusicLoops) + kMusicLoops) % kMusicLoops;

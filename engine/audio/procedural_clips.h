@@ -11,7 +11,7 @@
 namespace engine {
 
 class ProceduralClips {
-public:
+  public:
     static constexpr int kSampleRate = 22050;
     static constexpr int kMusicLoops = 4;
 

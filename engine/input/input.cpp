@@ -25,12 +25,20 @@ float keyPair(Key negA, Key negB, Key posA, Key posB) {
     return v;
 }
 
-float deadZone(float v) { return std::abs(v) < 0.15f ? 0.f : v; }
+float deadZone(float v) {
+    return std::abs(v) < 0.15f ? 0.f : v;
+}
 
-float horizontalKeys() { return keyPair(Key::Left, Key::A, Key::Right, Key::D); }
-float verticalKeys() { return keyPair(Key::Down, Key::S, Key::Up, Key::W); }
+float horizontalKeys() {
+    return keyPair(Key::Left, Key::A, Key::Right, Key::D);
+}
+float verticalKeys() {
+    return keyPair(Key::Down, Key::S, Key::Up, Key::W);
+}
 
-float padHorizontal() { return deadZone(Input::state().padAxis(PadAxis::LeftX)); }
+float padHorizontal() {
+    return deadZone(Input::state().padAxis(PadAxis::LeftX));
+}
 float padVertical() {
     const InputState& s = Input::state();
     const float triggers = s.padAxis(PadAxis::RightTrigger) - s.padAxis(PadAxis::LeftTrigger);
@@ -57,7 +65,10 @@ float Input::getAxisRaw(std::string_view name) {
     if (name == "Horizontal") return std::clamp(horizontalKeys() + padHorizontal(), -1.f, 1.f);
     if (name == "Vertical") return std::clamp(verticalKeys() + padVertical(), -1.f, 1.f);
     if (name == "Brake")
-        return s.key(Key::Space) || s.padButton(PadButton::South) || s.padButton(PadButton::LeftShoulder) ? 1.f : 0.f;
+        return s.key(Key::Space) || s.padButton(PadButton::South) ||
+                       s.padButton(PadButton::LeftShoulder)
+                   ? 1.f
+                   : 0.f;
     if (name == "Mouse X") return s.mouseDelta().x * 0.1f;
     if (name == "Mouse Y") return -s.mouseDelta().y * 0.1f;
     if (name == "Mouse ScrollWheel") return s.scroll();
@@ -92,9 +103,14 @@ TiltSource Input::tiltSource() {
 Vec3 Input::acceleration() {
     float x = 0.f;
     switch (tiltSource()) {
-        case TiltSource::Accelerometer: return *state().accelerometer();
-        case TiltSource::Controller: x = std::clamp(padHorizontal(), -1.f, 1.f); break;
-        case TiltSource::Keys: x = smoothed().tiltKeys; break;
+        case TiltSource::Accelerometer:
+            return *state().accelerometer();
+        case TiltSource::Controller:
+            x = std::clamp(padHorizontal(), -1.f, 1.f);
+            break;
+        case TiltSource::Keys:
+            x = smoothed().tiltKeys;
+            break;
     }
     // Held like a steering wheel, face up: gravity goes into the screen.
     return {x, 0.f, -std::sqrt(std::max(0.f, 1.f - x * x))};

@@ -23,7 +23,7 @@ namespace engine {
 enum class TiltSource { Accelerometer, Controller, Keys };
 
 class Input {
-public:
+  public:
     static InputState& state();
 
     static bool getKey(Key k) { return state().key(k); }

@@ -12,6 +12,8 @@ void InputModule::pollInput(Engine& engine) {
     if (deliverToUi_) bridge_.deliver(s);
 }
 
-void InputModule::endFrame(Engine&) { Input::state().beginFrame(); }
+void InputModule::endFrame(Engine&) {
+    Input::state().beginFrame();
+}
 
 }  // namespace engine

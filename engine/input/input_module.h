@@ -13,7 +13,7 @@
 namespace engine {
 
 class InputModule : public EngineModule {
-public:
+  public:
     explicit InputModule(Engine& engine) : bridge_(engine) {}
     void setSource(InputSource* source) { source_ = source; }
     /// When false, touches are not handed to the UI (a console that has the keyboard still
@@ -23,7 +23,7 @@ public:
     void pollInput(Engine& engine) override;
     void endFrame(Engine& engine) override;
 
-private:
+  private:
     InputSource* source_ = nullptr;
     UiPointerBridge bridge_;
     bool deliverToUi_ = true;

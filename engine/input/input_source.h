@@ -7,7 +7,7 @@ namespace engine {
 class InputState;
 
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     virtual void pump(InputState& state) = 0;
 };

@@ -34,11 +34,14 @@ void InputState::setMousePosition(Vec2 p) {
     mousePos_ = p;
 }
 
-void InputState::addMouseMotion(Vec2 d) { mouseDelta_ += d; }
+void InputState::addMouseMotion(Vec2 d) {
+    mouseDelta_ += d;
+}
 
 Touch* InputState::findTouch(int id) {
     for (Touch& t : touches_)
-        if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 

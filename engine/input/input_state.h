@@ -22,7 +22,7 @@ struct Touch {
 };
 
 class InputState {
-public:
+  public:
     void beginFrame();
 
     // --- Setters, for event sources ---
@@ -50,9 +50,12 @@ public:
     bool keyUp(Key k) const { return !keys_[index(k)] && prevKeys_[index(k)]; }
     bool anyKey() const;
     bool mouseButton(int b) const { return b >= 0 && b < 3 && mouse_[static_cast<std::size_t>(b)]; }
-    bool mouseButtonDown(int b) const { return mouseButton(b) && !prevMouse_[static_cast<std::size_t>(b)]; }
+    bool mouseButtonDown(int b) const {
+        return mouseButton(b) && !prevMouse_[static_cast<std::size_t>(b)];
+    }
     bool mouseButtonUp(int b) const {
-        return b >= 0 && b < 3 && !mouse_[static_cast<std::size_t>(b)] && prevMouse_[static_cast<std::size_t>(b)];
+        return b >= 0 && b < 3 && !mouse_[static_cast<std::size_t>(b)] &&
+               prevMouse_[static_cast<std::size_t>(b)];
     }
     Vec2 mousePosition() const { return mousePos_; }
     Vec2 mouseDelta() const { return mouseDelta_; }
@@ -68,7 +71,7 @@ public:
     const std::optional<Vec3>& accelerometer() const { return accelerometer_; }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     Touch* findTouch(int id);
 

@@ -17,7 +17,8 @@ void UiPointerBridge::deliver(const InputState& state) {
             case TouchPhase::Moved:
                 if (!overlay) events_.pointerMove(t.fingerId, t.position);
                 break;
-            case TouchPhase::Stationary: break;
+            case TouchPhase::Stationary:
+                break;
             case TouchPhase::Ended:
                 if (!overlay) events_.pointerUp(t.fingerId, t.position);
                 overlayOwned_.erase(t.fingerId);
@@ -31,6 +32,8 @@ void UiPointerBridge::deliver(const InputState& state) {
     }
 }
 
-bool UiPointerBridge::captured(int id) const { return overlayOwned_.count(id) > 0 || events_.captured(id); }
+bool UiPointerBridge::captured(int id) const {
+    return overlayOwned_.count(id) > 0 || events_.captured(id);
+}
 
 }  // namespace engine

@@ -13,14 +13,14 @@ namespace engine {
 class Engine;
 
 class UiPointerBridge {
-public:
+  public:
     explicit UiPointerBridge(Engine& engine) : events_(engine) {}
     void deliver(const InputState& state);
     UiEvents& events() { return events_; }
     /// True while the touch's press went to an overlay or a UI widget.
     bool captured(int fingerId) const;
 
-private:
+  private:
     UiEvents events_;
     std::set<int> overlayOwned_;
 };

@@ -13,7 +13,7 @@ namespace engine {
 enum class BannerSlot { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
 class AdOverlayLayout {
-public:
+  public:
     /// Screen pixels per density-independent pixel: a 360 dp short side, as on a phone.
     static float pixelsPerDp(Vec2 screen);
     /// A banner of sizeDp at its slot, in screen pixels.

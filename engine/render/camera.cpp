@@ -91,8 +91,14 @@ void Camera::render() {
     if (RenderModule* m = RenderModule::current()) m->renderCameraNow(*this);
 }
 
-void Camera::onEnable() { RenderRegistry::add(RenderRegistry::global().cameras, this); }
-void Camera::onDisable() { RenderRegistry::remove(RenderRegistry::global().cameras, this); }
-Camera::~Camera() { RenderRegistry::remove(RenderRegistry::global().cameras, this); }
+void Camera::onEnable() {
+    RenderRegistry::add(RenderRegistry::global().cameras, this);
+}
+void Camera::onDisable() {
+    RenderRegistry::remove(RenderRegistry::global().cameras, this);
+}
+Camera::~Camera() {
+    RenderRegistry::remove(RenderRegistry::global().cameras, this);
+}
 
 }  // namespace engine

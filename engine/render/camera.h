@@ -15,7 +15,7 @@ namespace engine {
 enum class CameraClear { Skybox, SolidColor, DepthOnly, Nothing };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
@@ -45,18 +45,18 @@ public:
     /// Renders once now, even while disabled; nothing happens headless.
     void render();
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-public:
+  public:
     ~Camera() override;
 };
 
 /// A component that runs after the camera on its own entity rendered (and before the next
 /// camera renders): the floor reflection draws from here.
 class CameraRenderHook {
-public:
+  public:
     virtual ~CameraRenderHook() = default;
     virtual void onPostRender(Camera& camera) = 0;
 };

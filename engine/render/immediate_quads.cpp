@@ -29,7 +29,9 @@ ImmediateState& state() {
 
 }  // namespace
 
-void ImmediateQuads::pushMatrix() { state().stack.push_back(state().current); }
+void ImmediateQuads::pushMatrix() {
+    state().stack.push_back(state().current);
+}
 
 void ImmediateQuads::popMatrix() {
     auto& s = state();
@@ -46,9 +48,15 @@ void ImmediateQuads::loadOrtho() {
     state().current.modelView = Mat4(1.f);
 }
 
-void ImmediateQuads::loadProjection(const Mat4& p) { state().current.projection = p; }
-void ImmediateQuads::loadModelView(const Mat4& mv) { state().current.modelView = mv; }
-void ImmediateQuads::setMaterial(const Material* m) { state().material = m; }
+void ImmediateQuads::loadProjection(const Mat4& p) {
+    state().current.projection = p;
+}
+void ImmediateQuads::loadModelView(const Mat4& mv) {
+    state().current.modelView = mv;
+}
+void ImmediateQuads::setMaterial(const Material* m) {
+    state().material = m;
+}
 
 void ImmediateQuads::begin() {
     auto& s = state();
@@ -59,8 +67,12 @@ void ImmediateQuads::begin() {
     s.color = Vec4(1.f);
 }
 
-void ImmediateQuads::color(const Vec4& c) { state().color = c; }
-void ImmediateQuads::texCoord(const Vec2& uv) { state().uv = uv; }
+void ImmediateQuads::color(const Vec4& c) {
+    state().color = c;
+}
+void ImmediateQuads::texCoord(const Vec2& uv) {
+    state().uv = uv;
+}
 
 void ImmediateQuads::vertex(const Vec3& p) {
     auto& s = state();
@@ -91,6 +103,8 @@ void ImmediateQuads::setCameraMatrices(const Mat4& projection, const Mat4& view)
     state().current = MatrixPair{projection, view};
 }
 
-const ImmediateBatch& ImmediateQuads::lastBatch() { return state().last; }
+const ImmediateBatch& ImmediateQuads::lastBatch() {
+    return state().last;
+}
 
 }  // namespace engine

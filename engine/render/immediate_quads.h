@@ -37,7 +37,7 @@ struct ImmediateBatch {
 };
 
 class ImmediateQuads {
-public:
+  public:
     static void pushMatrix();
     static void popMatrix();
     /// Orthographic projection of the screen as 0..1 (x right, y up), identity model-view.

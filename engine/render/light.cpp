@@ -4,8 +4,14 @@
 
 namespace engine {
 
-void Light::onEnable() { RenderRegistry::add(RenderRegistry::global().lights, this); }
-void Light::onDisable() { RenderRegistry::remove(RenderRegistry::global().lights, this); }
-Light::~Light() { RenderRegistry::remove(RenderRegistry::global().lights, this); }
+void Light::onEnable() {
+    RenderRegistry::add(RenderRegistry::global().lights, this);
+}
+void Light::onDisable() {
+    RenderRegistry::remove(RenderRegistry::global().lights, this);
+}
+Light::~Light() {
+    RenderRegistry::remove(RenderRegistry::global().lights, this);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 enum class LightType { Directional, Point, Spot };
 
 class Light : public Component {
-public:
+  public:
     LightType type = LightType::Directional;
     Vec4 color{1.f, 1.f, 1.f, 1.f};
     float intensity = 1.f;
@@ -21,11 +21,11 @@ public:
     /// Colour times intensity: what the shader adds.
     Vec3 radiance() const { return Vec3(color) * intensity; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-public:
+  public:
     ~Light() override;
 };
 

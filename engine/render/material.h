@@ -27,7 +27,7 @@ struct TextureRef {
 };
 
 class Material {
-public:
+  public:
     explicit Material(std::string shader = "Standard", Vec4 color = Vec4(1.f));
 
     std::string name;
@@ -57,7 +57,7 @@ public:
 
     bool isTransparent() const { return shader == "Transparent"; }
 
-private:
+  private:
     std::map<std::string, Vec4, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, TextureRef, std::less<>> textures_;

@@ -25,7 +25,7 @@ struct Bounds {
 };
 
 class Mesh {
-public:
+  public:
     Mesh();
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
@@ -38,7 +38,7 @@ public:
     Bounds bounds() const;
     std::size_t triangleCount() const { return indices.size() / 3; }
 
-private:
+  private:
     std::uint64_t id_;
     std::uint32_t version_ = 0;
 };

@@ -9,9 +9,10 @@
 namespace engine {
 
 class MeshBuilder {
-public:
+  public:
     /// Appends the part, its positions moved by transform and its vertex colours tinted.
-    MeshBuilder& add(const Mesh& part, const Mat4& transform = Mat4(1.f), const Vec4& tint = Vec4(1.f));
+    MeshBuilder& add(const Mesh& part, const Mat4& transform = Mat4(1.f),
+                     const Vec4& tint = Vec4(1.f));
     /// Shorthand: the part placed at a position with Euler rotation degrees and a scale.
     MeshBuilder& add(const Mesh& part, const Vec3& position, const Vec3& eulerDegrees,
                      const Vec3& scale, const Vec4& tint = Vec4(1.f));
@@ -20,7 +21,7 @@ public:
     std::shared_ptr<Mesh> build() const { return std::make_shared<Mesh>(copy()); }
     Mesh copy() const;
 
-private:
+  private:
     Mesh mesh_;
 };
 

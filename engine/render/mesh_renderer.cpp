@@ -13,10 +13,18 @@ Material& MeshRenderer::material() {
     return *own_;
 }
 
-const Material* MeshRenderer::drawnMaterial() const { return sharedMaterial.get(); }
+const Material* MeshRenderer::drawnMaterial() const {
+    return sharedMaterial.get();
+}
 
-void MeshRenderer::onEnable() { RenderRegistry::add(RenderRegistry::global().renderers, this); }
-void MeshRenderer::onDisable() { RenderRegistry::remove(RenderRegistry::global().renderers, this); }
-MeshRenderer::~MeshRenderer() { RenderRegistry::remove(RenderRegistry::global().renderers, this); }
+void MeshRenderer::onEnable() {
+    RenderRegistry::add(RenderRegistry::global().renderers, this);
+}
+void MeshRenderer::onDisable() {
+    RenderRegistry::remove(RenderRegistry::global().renderers, this);
+}
+MeshRenderer::~MeshRenderer() {
+    RenderRegistry::remove(RenderRegistry::global().renderers, this);
+}
 
 }  // namespace engine

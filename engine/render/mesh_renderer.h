@@ -10,7 +10,7 @@
 namespace engine {
 
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const Mesh> m, std::shared_ptr<Material> mat)
         : mesh(std::move(m)), sharedMaterial(std::move(mat)) {}
@@ -27,14 +27,14 @@ public:
     /// What is drawn (may be null: nothing is drawn).
     const Material* drawnMaterial() const;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-public:
+  public:
     ~MeshRenderer() override;
 
-private:
+  private:
     std::shared_ptr<Material> own_;
 };
 

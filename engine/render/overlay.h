@@ -19,18 +19,18 @@ namespace engine {
 struct OverlayItem {
     enum class Kind { Panel, Button, Label };
     Kind kind = Kind::Panel;
-    Rect rect;                        // screen pixels, min top left
-    Vec4 color{0.f, 0.f, 0.f, 1.f};   // fill (a label's fill may be transparent)
+    Rect rect;                       // screen pixels, min top left
+    Vec4 color{0.f, 0.f, 0.f, 1.f};  // fill (a label's fill may be transparent)
     std::string text;
-    float textSize = 24.f;            // pixels
+    float textSize = 24.f;  // pixels
     Vec4 textColor{1.f};
     TextAlign align = TextAlign::MiddleCenter;
     bool monospace = false;
-    int action = 0;                   // buttons: passed to overlayPressed
+    int action = 0;  // buttons: passed to overlayPressed
 };
 
 class OverlaySource {
-public:
+  public:
     virtual ~OverlaySource() = default;
     /// Appends what it shows now, bottom first.
     virtual void collectOverlay(std::vector<OverlayItem>& out) = 0;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class OverlayLayer {
-public:
+  public:
     static OverlayLayer& global();
 
     /// Adds a source (not owned) at a layer; the source removes itself before it dies.
@@ -25,7 +25,7 @@ public:
     /// Appends the quads and texts of every item.
     void paint(UiDrawList& out) const;
 
-private:
+  private:
     struct Entry {
         OverlaySource* source;
         int layer;

@@ -36,16 +36,19 @@ void ParticleSystem::emit(int n) {
         // A direction inside the cone around the entity's up.
         const float yaw = Random::range(0.f, 6.2831853f);
         const float tilt = cone * std::sqrt(Random::value());
-        const Vec3 local(std::sin(tilt) * std::cos(yaw), std::cos(tilt), std::sin(tilt) * std::sin(yaw));
+        const Vec3 local(std::sin(tilt) * std::cos(yaw), std::cos(tilt),
+                         std::sin(tilt) * std::sin(yaw));
         Particle p;
         p.position = origin;
-        p.velocity = rot * local * Random::range(settings.speedMin, std::max(settings.speedMin, settings.speedMax));
-        p.color = settings.colors.empty()
-                      ? Vec4(1.f)
-                      : settings.colors[static_cast<std::size_t>(
-                            Random::range(0, static_cast<int>(settings.colors.size())))];
+        p.velocity =
+            rot * local *
+            Random::range(settings.speedMin, std::max(settings.speedMin, settings.speedMax));
+        p.color = settings.colors.empty() ? Vec4(1.f)
+                                          : settings.colors[static_cast<std::size_t>(Random::range(
+                                                0, static_cast<int>(settings.colors.size())))];
         p.size = settings.size * Random::range(0.7f, 1.3f);
-        p.lifetime = std::max(0.05f, settings.lifetime + Random::range(-1.f, 1.f) * settings.lifetimeJitter);
+        p.lifetime =
+            std::max(0.05f, settings.lifetime + Random::range(-1.f, 1.f) * settings.lifetimeJitter);
         particles_.push_back(p);
     }
 }
@@ -87,7 +90,9 @@ void ParticleSystem::onDisable() {
     stop(true);
 }
 
-void ParticleSystem::onUpdate() { simulate(Time::deltaTime()); }
+void ParticleSystem::onUpdate() {
+    simulate(Time::deltaTime());
+}
 
 ParticleSystem::~ParticleSystem() {
     RenderRegistry::remove(RenderRegistry::global().particleSystems, this);

@@ -11,21 +11,23 @@
 namespace engine {
 
 struct ParticleSettings {
-    int burstCount = 80;          // particles per play()
-    float emissionRate = 0.f;     // more per second while playing and looping
-    bool looping = false;         // a looping system bursts again every duration seconds
+    int burstCount = 80;       // particles per play()
+    float emissionRate = 0.f;  // more per second while playing and looping
+    bool looping = false;      // a looping system bursts again every duration seconds
     float duration = 1.f;
-    bool playOnAwake = false;     // play when enabled (shown)
-    float lifetime = 1.6f;        // seconds, +- lifetimeJitter
+    bool playOnAwake = false;  // play when enabled (shown)
+    float lifetime = 1.6f;     // seconds, +- lifetimeJitter
     float lifetimeJitter = 0.4f;
-    float speedMin = 3.f;         // metres per second at birth
+    float speedMin = 3.f;  // metres per second at birth
     float speedMax = 7.f;
-    float coneAngle = 35.f;       // degrees around the entity's up
-    float size = 0.16f;           // metres; shrinks to 0 at the end of life
+    float coneAngle = 35.f;  // degrees around the entity's up
+    float size = 0.16f;      // metres; shrinks to 0 at the end of life
     Vec3 gravity{0.f, -6.f, 0.f};
-    float drag = 0.6f;            // share of the speed lost per second
-    std::vector<Vec4> colors{{1.f, 0.25f, 0.3f, 1.f}, {1.f, 0.85f, 0.2f, 1.f},
-                             {0.3f, 0.8f, 1.f, 1.f}, {0.45f, 1.f, 0.4f, 1.f}};
+    float drag = 0.6f;  // share of the speed lost per second
+    std::vector<Vec4> colors{{1.f, 0.25f, 0.3f, 1.f},
+                             {1.f, 0.85f, 0.2f, 1.f},
+                             {0.3f, 0.8f, 1.f, 1.f},
+                             {0.45f, 1.f, 0.4f, 1.f}};
     int maxParticles = 600;
 };
 
@@ -41,7 +43,7 @@ struct Particle {
 };
 
 class ParticleSystem : public Component {
-public:
+  public:
     ParticleSettings settings;
 
     /// Starts playing: one burst now (and more while looping).
@@ -57,15 +59,15 @@ public:
     /// Moves the particles on by dt seconds (the frame's scaled time, called every frame).
     void simulate(float dt);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
 
-public:
+  public:
     ~ParticleSystem() override;
 
-private:
+  private:
     std::vector<Particle> particles_;
     bool playing_ = false;
     float sinceBurst_ = 0.f;

@@ -11,7 +11,8 @@ bool PngFile::write(const std::string& path, const ImageData& image, std::string
         error = "the picture is empty";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
+                        image.width * 4)) {
         error = "cannot write " + path;
         return false;
     }

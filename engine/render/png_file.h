@@ -8,7 +8,7 @@
 namespace engine {
 
 class PngFile {
-public:
+  public:
     /// Writes rows from the top; false with the reason in error.
     static bool write(const std::string& path, const ImageData& image, std::string& error);
 };

@@ -11,13 +11,19 @@
 namespace engine {
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     /// True for a backend that draws nothing: the module then gathers nothing either.
     virtual bool isNull() const { return false; }
     /// A frame begins on a screen of this size in pixels.
     virtual void beginFrame(int width, int height) = 0;
+    /// Renders the camera and leaves its target bound: immediate quads drawn after it (its
+    /// hooks) land there.
     virtual void renderCamera(const CameraView& view, const SceneFrame& scene) = 0;
+    /// Around a camera rendered on demand inside another's hooks: keeps and restores the
+    /// outer camera's target.
+    virtual void pushTarget() {}
+    virtual void popTarget() {}
     virtual void drawImmediate(const ImmediateBatch& batch) = 0;
     /// Flat quads over everything drawn so far, in screen pixels.
     virtual void drawUi(const UiDrawList& list) = 0;
@@ -28,7 +34,7 @@ public:
 };
 
 class NullBackend : public RenderBackend {
-public:
+  public:
     bool isNull() const override { return true; }
     void beginFrame(int, int) override {}
     void renderCamera(const CameraView&, const SceneFrame&) override {}

@@ -1,7 +1,6 @@
 #include "engine/render/render_module.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -44,7 +43,9 @@ RenderModule::~RenderModule() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-RenderModule* RenderModule::current() { return gCurrent; }
+RenderModule* RenderModule::current() {
+    return gCurrent;
+}
 
 void RenderModule::setBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
@@ -55,15 +56,13 @@ void RenderModule::gatherScene() {
     auto& reg = RenderRegistry::global();
     for (MeshRenderer* r : reg.renderers) {
         if (!r->isActiveAndEnabled() || !r->mesh || !r->drawnMaterial()) continue;
-        if (std::getenv("EXP_SKIPBIG") && glm::length(r->mesh->bounds().size()) > 30.f) continue;
-        if (std::getenv("EXP_ONLYBIG") && glm::length(r->mesh->bounds().size()) <= 30.f) continue;
         scene_.items.push_back(DrawItem{r->transform().localToWorld(), r->mesh, r->drawnMaterial(),
                                         r->entity().layer(), r->castShadows, r->receiveShadows});
     }
     for (Light* l : reg.lights)
         if (l->isActiveAndEnabled()) scene_.lights.push_back(lightItem(*l));
     for (ParticleSystem* p : reg.particleSystems)
-        if (p->isActiveAndEnabled() && !p->particles().empty() && !std::getenv("EXP_NOPART")) scene_.particles.push_back(p);
+        if (p->isActiveAndEnabled() && !p->particles().empty()) scene_.particles.push_back(p);
     if (Camera* main = Camera::main()) {
         scene_.focusPosition = main->transform().position();
         scene_.focusForward = main->transform().forward();
@@ -92,7 +91,7 @@ void RenderModule::render(Engine& engine) {
     ui_.clear();
     UiPainter::paint(engine, ui_);
     OverlayLayer::global().paint(ui_);
-    if (!ui_.quads.empty() && !std::getenv("EXP_NOUI")) backend_->drawUi(ui_);
+    if (!ui_.quads.empty()) backend_->drawUi(ui_);
     backend_->endFrame();
 }
 
@@ -101,7 +100,9 @@ void RenderModule::renderCameraNow(Camera& camera) {
         Log::warning("Camera::render nested too deep: skipped");
         return;
     }
+    backend_->pushTarget();
     renderCamera(camera, false);
+    backend_->popTarget();
 }
 
 void RenderModule::renderCamera(Camera& camera, bool runHooks) {

@@ -14,7 +14,7 @@
 namespace engine {
 
 class RenderModule : public EngineModule {
-public:
+  public:
     explicit RenderModule(std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>());
     ~RenderModule() override;
 
@@ -35,7 +35,7 @@ public:
     const SceneFrame& sceneFrame() const { return scene_; }
     const UiDrawList& uiLastFrame() const { return ui_; }
 
-private:
+  private:
     void gatherScene();
     void renderCamera(Camera& camera, bool runHooks);
 

@@ -14,7 +14,7 @@ class MeshRenderer;
 class ParticleSystem;
 
 class RenderRegistry {
-public:
+  public:
     static RenderRegistry& global();
 
     std::vector<Camera*> cameras;

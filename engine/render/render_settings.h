@@ -12,11 +12,15 @@ struct RenderSettings {
     Vec3 ambientSky{0.42f, 0.47f, 0.56f};     // light from above
     Vec3 ambientGround{0.24f, 0.22f, 0.20f};  // light bounced from below
     bool fog = true;
-    float fogStart = 80.f;   // metres from the camera
-    float fogEnd = 400.f;    // fully the horizon colour
-    float shadowDistance = 45.f;  // metres in front of the main camera that get shadows
-    float shadowStrength = 0.75f; // 0 no shadow, 1 black
+    float fogStart = 80.f;         // metres from the camera
+    float fogEnd = 400.f;          // fully the horizon colour
+    float shadowDistance = 32.f;   // metres in front of the main camera that get shadows
+    float shadowStrength = 0.75f;  // 0 no shadow, 1 black
     int shadowMapSize = 1024;
+    /// The 3D scene's resolution as a share of the screen's, upscaled before the UI (which is
+    /// always drawn at full resolution). 0: chosen by the backend (0.75 on software
+    /// renderers, 1 on graphics cards); $PARKADE_RENDER_SCALE overrides it.
+    float renderScale = 0.f;
 
     static RenderSettings& get();
 };

@@ -13,14 +13,14 @@ struct RenderTextureDef {
 };
 
 class RenderTexture {
-public:
+  public:
     explicit RenderTexture(RenderTextureDef def = {});
     int width() const { return def_.width; }
     int height() const { return def_.height; }
     int depthBits() const { return def_.depthBits; }
     std::uint64_t id() const { return id_; }
 
-private:
+  private:
     RenderTextureDef def_;
     std::uint64_t id_;
 };

@@ -27,14 +27,18 @@ void put(Map& map, std::string_view name, const V& value) {
 
 }  // namespace
 
-void ShaderGlobals::setFloat(std::string_view name, float value) { put(globals().floats, name, value); }
+void ShaderGlobals::setFloat(std::string_view name, float value) {
+    put(globals().floats, name, value);
+}
 
 float ShaderGlobals::getFloat(std::string_view name, float fallback) {
     auto it = globals().floats.find(name);
     return it == globals().floats.end() ? fallback : it->second;
 }
 
-void ShaderGlobals::setColor(std::string_view name, const Vec4& value) { put(globals().colors, name, value); }
+void ShaderGlobals::setColor(std::string_view name, const Vec4& value) {
+    put(globals().colors, name, value);
+}
 
 Vec4 ShaderGlobals::getColor(std::string_view name, const Vec4& fallback) {
     auto it = globals().colors.find(name);

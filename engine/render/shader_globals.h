@@ -9,7 +9,7 @@
 namespace engine {
 
 class ShaderGlobals {
-public:
+  public:
     static void setFloat(std::string_view name, float value);
     static float getFloat(std::string_view name, float fallback = 0.f);
     static void setColor(std::string_view name, const Vec4& value);

@@ -82,13 +82,15 @@ Mesh plane(float width, float length, float uvRepeat, int segments) {
             const float u = static_cast<float>(i) / cells;
             const float v = static_cast<float>(j) / cells;
             // Rows run from +Z (v = 0) to -Z.
-            m.vertices.push_back({{(u - 0.5f) * width, 0.f, (0.5f - v) * length}, n, {u * uvRepeat, v * uvRepeat}});
+            m.vertices.push_back(
+                {{(u - 0.5f) * width, 0.f, (0.5f - v) * length}, n, {u * uvRepeat, v * uvRepeat}});
         }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
     for (int j = 0; j < segments; ++j)
         for (int i = 0; i < segments; ++i) {
             const auto a = static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
-            m.indices.insert(m.indices.end(), {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride});
+            m.indices.insert(m.indices.end(),
+                             {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride});
         }
     return m;
 }
@@ -106,8 +108,10 @@ Mesh cone(float radius, float height, int segments) {
             return glm::normalize(Vec3(std::cos(a), slope, std::sin(a)));
         };
         const auto b = static_cast<std::uint32_t>(m.vertices.size());
-        m.vertices.push_back({{std::cos(a0) * radius, y0, std::sin(a0) * radius}, normal(a0), {0.f, 0.f}});
-        m.vertices.push_back({{std::cos(a1) * radius, y0, std::sin(a1) * radius}, normal(a1), {1.f, 0.f}});
+        m.vertices.push_back(
+            {{std::cos(a0) * radius, y0, std::sin(a0) * radius}, normal(a0), {0.f, 0.f}});
+        m.vertices.push_back(
+            {{std::cos(a1) * radius, y0, std::sin(a1) * radius}, normal(a1), {1.f, 0.f}});
         m.vertices.push_back({{0.f, -y0, 0.f}, normal(am), {0.5f, 1.f}});
         m.indices.insert(m.indices.end(), {b, b + 2, b + 1});
     }
@@ -125,7 +129,8 @@ Mesh sphere(float radius, int rings, int segments) {
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float th = u * kTau;
-            const Vec3 n(std::sin(phi) * std::cos(th), -std::cos(phi), std::sin(phi) * std::sin(th));
+            const Vec3 n(std::sin(phi) * std::cos(th), -std::cos(phi),
+                         std::sin(phi) * std::sin(th));
             m.vertices.push_back({n * radius, n, {u, v}});
         }
     }
@@ -133,7 +138,8 @@ Mesh sphere(float radius, int rings, int segments) {
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
             const auto a = static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
-            m.indices.insert(m.indices.end(), {a, a + stride, a + stride + 1, a, a + stride + 1, a + 1});
+            m.indices.insert(m.indices.end(),
+                             {a, a + stride, a + stride + 1, a, a + stride + 1, a + 1});
         }
     return m;
 }

@@ -13,10 +13,11 @@ namespace engine {
 namespace {
 
 constexpr int kFirstAscii = 32;
-constexpr int kAsciiCount = 95;    // 32..126
+constexpr int kAsciiCount = 95;  // 32..126
 constexpr int kFirstLatin = 160;
-constexpr int kLatinCount = 96;    // 160..255
-constexpr std::array<int, 18> kBuckets{10, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 40, 48, 56, 64, 80, 96, 128};
+constexpr int kLatinCount = 96;  // 160..255
+constexpr std::array<int, 18> kBuckets{10, 12, 14, 16, 18, 20, 22, 24, 28,
+                                       32, 36, 40, 48, 56, 64, 80, 96, 128};
 
 int glyphIndex(char32_t c) {
     if (c >= kFirstAscii && c < kFirstAscii + kAsciiCount) return static_cast<int>(c) - kFirstAscii;
@@ -63,7 +64,9 @@ int Font::bucketFor(float px) {
     return kBuckets.back();
 }
 
-float Font::scaleFor(float px) const { return stbtt_ScaleForPixelHeight(&info_->font, px); }
+float Font::scaleFor(float px) const {
+    return stbtt_ScaleForPixelHeight(&info_->font, px);
+}
 
 float Font::ascent(float px) const {
     int a, d, g;
@@ -130,14 +133,17 @@ Font::Atlas& Font::atlasFor(float px) {
     return *atlases_.emplace(size, std::move(atlas)).first->second;
 }
 
-std::shared_ptr<const ImageData> Font::atlas(float px) { return atlasFor(px).image; }
+std::shared_ptr<const ImageData> Font::atlas(float px) {
+    return atlasFor(px).image;
+}
 
 PlacedGlyph Font::glyph(char32_t c, float px) {
     Atlas& a = atlasFor(px);
     const float k = px / static_cast<float>(a.size);
     float x = 0.f, y = 0.f;
     stbtt_aligned_quad q;
-    stbtt_GetPackedQuad(a.chars.data(), a.image->width, a.image->height, glyphIndex(c), &x, &y, &q, 0);
+    stbtt_GetPackedQuad(a.chars.data(), a.image->width, a.image->height, glyphIndex(c), &x, &y, &q,
+                        0);
     PlacedGlyph g;
     g.advance = x * k;
     g.quad = Rect{Vec2(q.x0, q.y0) * k, Vec2(q.x1, q.y1) * k};

@@ -26,7 +26,7 @@ struct PlacedGlyph {
 };
 
 class Font {
-public:
+  public:
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -48,7 +48,7 @@ public:
     /// Pixel size baked for a requested size.
     static int bucketFor(float px);
 
-private:
+  private:
     Font() = default;
     struct Atlas;
     Atlas& atlasFor(float px);

@@ -30,9 +30,12 @@ Library& library() {
 
 std::string FontLibrary::fileName(FontStyle style) {
     switch (style) {
-        case FontStyle::Bold: return "DejaVuSans-Bold.ttf";
-        case FontStyle::Mono: return "DejaVuSansMono.ttf";
-        case FontStyle::Regular: break;
+        case FontStyle::Bold:
+            return "DejaVuSans-Bold.ttf";
+        case FontStyle::Mono:
+            return "DejaVuSansMono.ttf";
+        case FontStyle::Regular:
+            break;
     }
     return "DejaVuSans.ttf";
 }
@@ -58,6 +61,8 @@ void FontLibrary::setFontDir(std::string dir) {
     lib.failed.clear();
 }
 
-std::string FontLibrary::fontDir() { return library().dir; }
+std::string FontLibrary::fontDir() {
+    return library().dir;
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Font;
 enum class FontStyle { Regular, Bold, Mono };
 
 class FontLibrary {
-public:
+  public:
     /// The font of a style, loaded on first use; nullptr when it cannot be read.
     static Font* get(FontStyle style);
     /// Where the font files are looked for (tests); forgets fonts loaded so far.

@@ -14,7 +14,9 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Signed distance (in pixels, negative inside) → alpha with a one-pixel soft edge.
-float coverage(float d) { return std::clamp(0.5f - d, 0.f, 1.f); }
+float coverage(float d) {
+    return std::clamp(0.5f - d, 0.f, 1.f);
+}
 
 float roundedBox(float x, float y, float half, float radius) {
     const float qx = std::abs(x) - (half - radius);
@@ -45,8 +47,10 @@ using Shape = std::function<float(float x, float y, float half)>;  // returns al
 
 const std::map<std::string, Shape, std::less<>>& shapes() {
     static const std::map<std::string, Shape, std::less<>> s = {
-        {"Rounded", [](float x, float y, float h) { return coverage(roundedBox(x, y, h, h * 0.5f)); }},
-        {"Circle", [](float x, float y, float h) { return coverage(std::sqrt(x * x + y * y) - h + 1.f); }},
+        {"Rounded",
+         [](float x, float y, float h) { return coverage(roundedBox(x, y, h, h * 0.5f)); }},
+        {"Circle",
+         [](float x, float y, float h) { return coverage(std::sqrt(x * x + y * y) - h + 1.f); }},
         {"Ring",
          [](float x, float y, float h) {
              const float d = std::sqrt(x * x + y * y);
@@ -109,6 +113,8 @@ std::shared_ptr<const ImageData> SpriteLibrary::get(std::string_view name) {
     return img;
 }
 
-int SpriteLibrary::sliceBorder(std::string_view name) { return name == "Rounded" ? kSize / 2 - 1 : 0; }
+int SpriteLibrary::sliceBorder(std::string_view name) {
+    return name == "Rounded" ? kSize / 2 - 1 : 0;
+}
 
 }  // namespace engine

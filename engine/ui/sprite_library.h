@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteLibrary {
-public:
+  public:
     /// The sprite's picture, or nullptr for a plain rectangle.
     static std::shared_ptr<const ImageData> get(std::string_view name);
     /// Border in sprite pixels kept unscaled when nine-sliced (0: stretched whole).

@@ -32,7 +32,8 @@ void wrapParagraph(Font& font, std::u32string_view para, float px, float maxWidt
         std::size_t j = para.find(U' ', i);
         if (j == std::u32string_view::npos) j = para.size();
         std::u32string_view word = para.substr(i, j - i);
-        std::u32string candidate = line.empty() ? std::u32string(word) : line + U" " + std::u32string(word);
+        std::u32string candidate =
+            line.empty() ? std::u32string(word) : line + U" " + std::u32string(word);
         if (!line.empty() && TextLayout::lineWidth(font, candidate, px) > maxWidth) {
             out.push_back(line);
             line = std::u32string(word);
@@ -95,7 +96,8 @@ std::vector<std::u32string> TextLayout::breakLines(Font& font, std::u32string_vi
     std::size_t start = 0;
     while (true) {
         const std::size_t nl = text.find(U'\n', start);
-        wrapParagraph(font, text.substr(start, nl == std::u32string_view::npos ? text.npos : nl - start),
+        wrapParagraph(font,
+                      text.substr(start, nl == std::u32string_view::npos ? text.npos : nl - start),
                       px, maxWidth, lines);
         if (nl == std::u32string_view::npos) break;
         start = nl + 1;
@@ -117,7 +119,9 @@ Rect TextLayout::layout(Font& font, std::string_view text, const Rect& box, cons
     Rect covered{Vec2(1e9f), Vec2(-1e9f)};
     for (const auto& line : lines) {
         const float w = lineWidth(font, line, px);
-        float x = isLeft(style.align) ? box.min.x : isRight(style.align) ? box.max.x - w : box.center().x - w * 0.5f;
+        float x = isLeft(style.align)    ? box.min.x
+                  : isRight(style.align) ? box.max.x - w
+                                         : box.center().x - w * 0.5f;
         x = std::round(x);
         const float baseline = std::round(top + font.ascent(px));
         for (std::size_t i = 0; i < line.size(); ++i) {

@@ -21,7 +21,7 @@ struct TextStyle {
 };
 
 class TextLayout {
-public:
+  public:
     /// UTF-8 → codepoints; invalid bytes become '?'.
     static std::u32string decode(std::string_view utf8);
     /// The lines the text takes in a box maxWidth pixels wide (0: no wrapping).

@@ -13,8 +13,8 @@
 namespace engine {
 
 struct UiQuad {
-    Rect rect;               // pixels: min is the top-left corner, max the bottom-right
-    Vec2 uvMin{0.f, 0.f};    // texture coordinates at rect.min (rows from the top)
+    Rect rect;             // pixels: min is the top-left corner, max the bottom-right
+    Vec2 uvMin{0.f, 0.f};  // texture coordinates at rect.min (rows from the top)
     Vec2 uvMax{1.f, 1.f};
     Vec4 color{1.f};
     std::shared_ptr<const ImageData> texture;  // null: white
@@ -24,7 +24,9 @@ struct UiDrawList {
     std::vector<UiQuad> quads;
     void clear() { quads.clear(); }
     void add(const UiQuad& q) { quads.push_back(q); }
-    void addRect(const Rect& r, const Vec4& color) { quads.push_back(UiQuad{r, {0.f, 0.f}, {1.f, 1.f}, color, nullptr}); }
+    void addRect(const Rect& r, const Vec4& color) {
+        quads.push_back(UiQuad{r, {0.f, 0.f}, {1.f, 1.f}, color, nullptr});
+    }
 };
 
 /// Cuts the quad to the clip rect, its texture coordinates with it. False when nothing is

@@ -17,14 +17,17 @@ namespace {
 
 const Rect kNoClip{Vec2(-1e9f), Vec2(1e9f)};
 
-Rect intersect(const Rect& a, const Rect& b) { return Rect{glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+Rect intersect(const Rect& a, const Rect& b) {
+    return Rect{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
 
 void addClipped(UiQuad q, const Rect& clip, UiDrawList& out) {
     if (clipQuad(q, clip)) out.add(q);
 }
 
 // Nine pieces: corners keep `border` pixels, edges stretch one way, the middle both.
-void addNineSliced(const Rect& r, float border, const UiQuad& base, const Rect& clip, UiDrawList& out) {
+void addNineSliced(const Rect& r, float border, const UiQuad& base, const Rect& clip,
+                   UiDrawList& out) {
     const Vec2 size = r.size();
     const float b = std::min({border, size.x * 0.5f, size.y * 0.5f});
     const float uvB = static_cast<float>(SpriteLibrary::sliceBorder("Rounded")) /
@@ -47,10 +50,12 @@ std::vector<const Canvas*> rootCanvasesBottomUp(const Engine& engine) {
     std::vector<const Canvas*> roots;
     for (Canvas* c : all) {
         Entity* parent = c->entity().parent();
-        if (c->isActiveAndEnabled() && !(parent && parent->getComponentInParent<Canvas>())) roots.push_back(c);
+        if (c->isActiveAndEnabled() && !(parent && parent->getComponentInParent<Canvas>()))
+            roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return roots;
 }
 
@@ -82,7 +87,8 @@ Vec4 UiPainter::tintedColor(const Graphic& g) {
     return c;
 }
 
-void UiPainter::paintEntity(const Canvas& canvas, const Entity& e, const Rect& clipIn, UiDrawList& out) {
+void UiPainter::paintEntity(const Canvas& canvas, const Entity& e, const Rect& clipIn,
+                            UiDrawList& out) {
     if (!e.activeInHierarchy()) return;
     for (auto& comp : e.components()) {
         auto* g = dynamic_cast<const Graphic*>(comp.get());
@@ -96,11 +102,13 @@ void UiPainter::paintEntity(const Canvas& canvas, const Entity& e, const Rect& c
     }
     Rect clip = clipIn;
     if (e.getComponent<ScrollView>())
-        if (auto* rt = e.getComponent<RectTransform>()) clip = intersect(clip, toScreen(canvas, rt->canvasRect()));
+        if (auto* rt = e.getComponent<RectTransform>())
+            clip = intersect(clip, toScreen(canvas, rt->canvasRect()));
     for (auto& child : e.children()) paintEntity(canvas, *child, clip, out);
 }
 
-void UiPainter::paintImage(const Canvas& canvas, const Image& image, const Rect& clip, UiDrawList& out) {
+void UiPainter::paintImage(const Canvas& canvas, const Image& image, const Rect& clip,
+                           UiDrawList& out) {
     Rect r = toScreen(canvas, image.rect()->canvasRect());
     const Vec4 color = tintedColor(image);
     if (color.a <= 0.f) return;
@@ -115,8 +123,8 @@ void UiPainter::paintImage(const Canvas& canvas, const Image& image, const Rect&
     const float fill = std::clamp(image.fillAmount, 0.f, 1.f);
     if (fill <= 0.f) return;
     if (q.texture && SpriteLibrary::sliceBorder(image.sprite) > 0 && fill >= 1.f) {
-        const float border = static_cast<float>(SpriteLibrary::sliceBorder(image.sprite)) *
-                             canvas.scaleFactor();
+        const float border =
+            static_cast<float>(SpriteLibrary::sliceBorder(image.sprite)) * canvas.scaleFactor();
         addNineSliced(r, border, q, clip, out);
         return;
     }
@@ -128,7 +136,8 @@ void UiPainter::paintImage(const Canvas& canvas, const Image& image, const Rect&
     addClipped(q, clip, out);
 }
 
-void UiPainter::paintRawImage(const Canvas& canvas, const RawImage& image, const Rect& clip, UiDrawList& out) {
+void UiPainter::paintRawImage(const Canvas& canvas, const RawImage& image, const Rect& clip,
+                              UiDrawList& out) {
     const Vec4 color = tintedColor(image);
     if (color.a <= 0.f) return;
     UiQuad q;
@@ -138,7 +147,8 @@ void UiPainter::paintRawImage(const Canvas& canvas, const RawImage& image, const
     addClipped(q, clip, out);
 }
 
-void UiPainter::paintText(const Canvas& canvas, const Text& text, const Rect& clip, UiDrawList& out) {
+void UiPainter::paintText(const Canvas& canvas, const Text& text, const Rect& clip,
+                          UiDrawList& out) {
     if (text.text.empty() || text.color.a <= 0.f) return;
     Font* font = FontLibrary::get(text.bold ? FontStyle::Bold : FontStyle::Regular);
     if (!font) return;
@@ -147,7 +157,8 @@ void UiPainter::paintText(const Canvas& canvas, const Text& text, const Rect& cl
     style.color = tintedColor(text);
     style.align = text.alignment;
     UiDrawList glyphs;
-    TextLayout::layout(*font, text.text, toScreen(canvas, text.rect()->canvasRect()), style, glyphs);
+    TextLayout::layout(*font, text.text, toScreen(canvas, text.rect()->canvasRect()), style,
+                       glyphs);
     for (const UiQuad& q : glyphs.quads) addClipped(q, clip, out);
 }
 

@@ -17,7 +17,7 @@ class RawImage;
 class Text;
 
 class UiPainter {
-public:
+  public:
     /// Every canvas of the loaded scenes, bottom first.
     static void paint(const Engine& engine, UiDrawList& out);
     static void paintCanvas(const Canvas& canvas, UiDrawList& out);
@@ -26,11 +26,15 @@ public:
     /// The colour a graphic is drawn with, its selectable's state applied.
     static Vec4 tintedColor(const Graphic& graphic);
 
-private:
-    static void paintEntity(const Canvas& canvas, const Entity& e, const Rect& clip, UiDrawList& out);
-    static void paintImage(const Canvas& canvas, const Image& image, const Rect& clip, UiDrawList& out);
-    static void paintRawImage(const Canvas& canvas, const RawImage& image, const Rect& clip, UiDrawList& out);
-    static void paintText(const Canvas& canvas, const Text& text, const Rect& clip, UiDrawList& out);
+  private:
+    static void paintEntity(const Canvas& canvas, const Entity& e, const Rect& clip,
+                            UiDrawList& out);
+    static void paintImage(const Canvas& canvas, const Image& image, const Rect& clip,
+                           UiDrawList& out);
+    static void paintRawImage(const Canvas& canvas, const RawImage& image, const Rect& clip,
+                              UiDrawList& out);
+    static void paintText(const Canvas& canvas, const Text& text, const Rect& clip,
+                          UiDrawList& out);
 };
 
 }  // namespace engine

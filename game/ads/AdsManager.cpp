@@ -1,16 +1,35 @@
+// AdsManager core: creation, the start-up sequence, the frame loop's connectivity state
+// machine, the panels it owns, and the routines that start the networks.
+
 #include "game/ads/AdsManager.h"
 
-#include "engine/core/class_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
-#include "engine/core/strings.h"
+#include "engine/core/log.h"
+#include "engine/platform/reachability.h"
+#include "game/ads/AdsManager_orvex_relay.h"
+#include "game/services/FirebaseManager.h"
+#include "sdk/audience/ad_view.h"
+#include "sdk/audience/audience_network_ads.h"
+#include "sdk/audience/interstitial_ad.h"
+#include "sdk/audience/rewarded_video_ad.h"
+#include "sdk/mobileads/app_open_ad.h"
+#include "sdk/mobileads/banner_view.h"
+#include "sdk/mobileads/interstitial_ad.h"
+#include "sdk/mobileads/mobile_ads.h"
+#include "sdk/mobileads/rewarded_ad.h"
+#include "sdk/mobileads/test_units.h"
 
 namespace game {
 
-// The placements arrive with their own pieces of this class; until then each operation is
-// a safe no-op and each query answers false.
+namespace mobileads = sdk::mobileads;
+
+AdsManager::AdsManager() = default;
+AdsManager::~AdsManager() = default;
 
 void AdsManager::onCreate() {
+    link_->manager = this;
+    link_->queue = entity().scene().engine().mainThreadShared();
     if (Instance && Instance != this) {
         // A second manager (the splash scene loaded again) removes itself and does nothing.
         entity().scene().engine().destroy(entity());
@@ -18,87 +37,181 @@ void AdsManager::onCreate() {
     }
     Instance = this;
     entity().scene().engine().keepAcrossLoads(entity());
+    orvex_ = std::make_shared<OrvexRelay>(link_);
 }
 
 void AdsManager::onDestroy() {
+    link_->alive.store(false);
+    if (orvex_) OrvexRelay::retire(std::move(orvex_));
     if (Instance == this) Instance = nullptr;
 }
 
-void AdsManager::ShowBanner() {}
-void AdsManager::HideBanner() {}
-void AdsManager::DestroyBanner() {}
-void AdsManager::ShowBannerNew() {}
-void AdsManager::HideBannerNew() {}
-void AdsManager::DestroyBannerNew() {}
-void AdsManager::ShowBannerGameplay() {}
-void AdsManager::HideBannerGameplay() {}
-void AdsManager::ChangeSmallBannerPositionGameplay(sdk::mobileads::AdPosition) {}
-void AdsManager::ShowMediumRectBanner() {}
-void AdsManager::HideMediumRectBanner() {}
-void AdsManager::HideMediumRectBannerNew() {}
-void AdsManager::ShowMediumRectAdPriority() {}
-void AdsManager::hideMediumRectAdPriority() {}
-void AdsManager::ChangeMediumRectBannerPosition(sdk::mobileads::AdPosition) {}
-bool AdsManager::isSplashAdLoaded() {
-    return false;
+// Runs once, for the surviving manager.
+void AdsManager::onStart() {
+    rewardCounter = 0;
+    if (testMode || testModeAtStart) useTestIds();
+    CompareDate();
+    logNativeAdSource();
+    startRoutine(InitializeAdmobAds());
+    startRoutine(LoadOrvexAds());
 }
-void AdsManager::ShowInterstitialAdSplash(InterstitialAdnetwork) {}
-void AdsManager::ShowInterstitialAdPriorityNewAds() {}
-void AdsManager::ShowInterstitialAdPriority() {}
-void AdsManager::ShowInterstitialAdPriorityMainMenu() {}
-void AdsManager::ShowInterstitialAdMainMenu(InterstitialAdnetwork) {}
-void AdsManager::ShowRewardedAdPriority() {}
-void AdsManager::ShowRewardedVideoAd(RewardedAdnetwork) {}
-void AdsManager::SaveDate() {}
-void AdsManager::DestroyAllAds() {}
 
-void AdsManager::registerClass() {
-    engine::registerClass<AdsManager>("AdsManager")
-        .instance([] { return Instance; })
-        .staticField("rewardCounter", &rewardCounter)
-        .staticField("isAdsRemovedByReward", &isAdsRemovedByReward)
-        .staticField("isNetConnected", &isNetConnected)
-        .field("currentRewardAdType", &AdsManager::currentRewardAdType)
-        .enumNames("currentRewardAdType", {{"FixedCoins", 0},
-                                           {"DoubleCoins", 1},
-                                           {"SkipLevel", 2},
-                                           {"removeAdsForOneDay", 3},
-                                           {"unlockCar", 4},
-                                           {"reviveme", 5}})
-        .field("isLoadingAdmobInterstitialNew", &AdsManager::isLoadingAdmobInterstitialNew)
-        .field("isLoadingAdmobBanner", &AdsManager::isLoadingAdmobBanner)
-        .op("ShowBanner", &AdsManager::ShowBanner)
-        .op("HideBanner", &AdsManager::HideBanner)
-        .op("DestroyBanner", &AdsManager::DestroyBanner)
-        .op("ShowBannerNew", &AdsManager::ShowBannerNew)
-        .op("HideBannerNew", &AdsManager::HideBannerNew)
-        .op("DestroyBannerNew", &AdsManager::DestroyBannerNew)
-        .op("ShowBannerGameplay", &AdsManager::ShowBannerGameplay)
-        .op("HideBannerGameplay", &AdsManager::HideBannerGameplay)
-        .op("ShowMediumRectBanner", &AdsManager::ShowMediumRectBanner)
-        .op("HideMediumRectBanner", &AdsManager::HideMediumRectBanner)
-        .op("HideMediumRectBannerNew", &AdsManager::HideMediumRectBannerNew)
-        .op("ShowMediumRectAdPriority", &AdsManager::ShowMediumRectAdPriority)
-        .op("hideMediumRectAdPriority", &AdsManager::hideMediumRectAdPriority)
-        .op("ShowInterstitialAdPriorityNewAds", &AdsManager::ShowInterstitialAdPriorityNewAds)
-        .op("ShowInterstitialAdPriority", &AdsManager::ShowInterstitialAdPriority)
-        .op("ShowInterstitialAdPriorityMainMenu", &AdsManager::ShowInterstitialAdPriorityMainMenu)
-        .op("ShowRewardedAdPriority", &AdsManager::ShowRewardedAdPriority)
-        .op("SaveDate", &AdsManager::SaveDate)
-        .op("DestroyAllAds", &AdsManager::DestroyAllAds)
-        .op("ShowInterstitialAdSplash", true,
-            [](AdsManager& m, const std::string& a) {
-                auto n = engine::parseInt(a);
-                if (!n || *n < 0 || *n > 3) return false;
-                m.ShowInterstitialAdSplash(static_cast<InterstitialAdnetwork>(*n));
-                return true;
-            })
-        .op("ShowRewardedVideoAd", true, [](AdsManager& m, const std::string& a) {
-            auto n = engine::parseInt(a);
-            if (!n || *n < 0 || *n > 4) return false;
-            m.ShowRewardedVideoAd(static_cast<RewardedAdnetwork>(*n));
-            return true;
-        });
+void AdsManager::useTestIds() {
+    for (std::string* id :
+         {&admobAdaptiveBannerId, &admobSmartBannerId, &admobNormalBannerId,
+          &admobAdaptiveBannerIdNew, &admobSmartBannerIdNew, &admobNormalBannerIdNew,
+          &admobAdaptiveBannerIdGameplay, &admobSmartBannerIdGameplay,
+          &admobNormalBannerIdGameplay, &admobMediumRectBannerId})
+        *id = mobileads::TestUnits::Banner;
+    admobAppOpenId = mobileads::TestUnits::AppOpen;
+    for (std::string* id : {&admobInterstitialId, &admobInterstitialIdNew,
+                            &admobInterstitialIdSplash, &admobInterstitialIdMainMenu})
+        *id = mobileads::TestUnits::Interstitial;
+    admobRewardedVideoId = mobileads::TestUnits::Rewarded;
+    // admobMediumRectBannerIdNew keeps its own id.
+}
+
+// The manager has no native-ad loader of its own: NativeAdManager, placed in the scenes that
+// show one, requests its ads.
+void AdsManager::logNativeAdSource() const {
+    if (useNativeAd)
+        engine::Log::info("useNativeAd: native ads are loaded by the NativeAdManager component");
+}
+
+FirebaseManager* AdsManager::remote() {
+    return FirebaseManager::Instance;
+}
+
+bool AdsManager::remoteFetched() {
+    return FirebaseManager::isVariablesFetched.load(std::memory_order_acquire);
+}
+
+// The remote flags allow AdMob.
+bool AdsManager::adsAllowed() const {
+    return remoteFetched() && remote() && remote()->admobAds;
+}
+
+void AdsManager::deliver(const std::shared_ptr<WorkerLink>& link,
+                         std::function<void(AdsManager&)> work) {
+    if (!link->alive.load()) return;
+    auto queue = link->queue.lock();
+    if (!queue) return;
+    queue->post([link, work = std::move(work)] {
+        if (link->alive.load() && link->manager) work(*link->manager);
+    });
+}
+
+// --- Routines -----------------------------------------------------------------------------
+
+engine::Routine AdsManager::InitializeAdmobAds() {
+    co_await engine::Wait::until([this] { return adsAllowed(); });
+    mobileads::MobileAds::Initialize(onMainThread(
+        [](AdsManager& m, const mobileads::InitializationStatus&) { m.isAdsInitialized = true; }));
+    co_await engine::Wait::until([this] { return isAdsInitialized; });
+    InitialzeAdmobBannerAd();
+    InitialzeAdmobBannerAdGameplay();
+    InitializeAdmobInterstitialAdNew();
+    if (useMediumRectBanner) InitialzeAdmobMediumRectBannerAd();
+    InitialzeAdmobMediumRectBannerAdNew();
+    if (FirebaseManager* flags = remote(); flags && flags->isSplashInterstitialAd)
+        InitializeAdmobInterstitialAdSplash();
+    InitializeAdmobInterstitialAdMainMenu();
+    // The rewarded video's first load arrives with the rewarded placement.
+}
+
+engine::Routine AdsManager::InitilizeAdGameplay() {
+    co_await engine::Wait::until([this] { return adsAllowed(); });
+    mobileads::MobileAds::Initialize(onMainThread(
+        [](AdsManager& m, const mobileads::InitializationStatus&) { m.isAdsInitialized = true; }));
+    InitialzeAdmobBannerAdNew();
+}
+
+// This build stands in for the Android app, so the routine has no platform to refuse.
+engine::Routine AdsManager::InitializeFacebookAds() {
+    co_await engine::Wait::until(
+        [] { return remoteFetched() && remote() && remote()->fbAds; });
+    sdk::audience::AudienceNetworkAds::Initialize();
+    co_await engine::Wait::until([] { return sdk::audience::AudienceNetworkAds::IsInitialized(); });
+    const float every = static_cast<float>(timeToLoadAds);
+    invokeRepeating("InitializeAndLoadFacebookBannerAd", 2.f, every,
+                    [this] { InitializeAndLoadFacebookBannerAd(); });
+    invokeRepeating("InitializeAndLoadFacebookInterstitialAd", 2.f, every,
+                    [this] { InitializeAndLoadFacebookInterstitialAd(); });
+    invokeRepeating("InitializeAndLoadFacebookRewardedVideoAd", 2.f, every,
+                    [this] { InitializeAndLoadFacebookRewardedVideoAd(); });
+}
+
+// --- Frame loop ---------------------------------------------------------------------------
+
+void AdsManager::onUpdate() {
+    hideRectanglesUnderCoinsPanel();
+    if (engine::Reachability::isOnline()) {
+        isNetConnected = true;
+        if (oncecall) reloadAfterReconnect();
+        return;
+    }
+    isNetConnected = false;
+    dropBannersWhileOffline();
+}
+
+void AdsManager::hideRectanglesUnderCoinsPanel() {
+    engine::Entity* panel = coinsDoublePanel.get();
+    if (!panel || !panel->activeInHierarchy()) return;
+    hideMediumRectAdPriority();
+    HideMediumRectBannerNew();
+    HideMediumRectBanner();
+}
+
+// Back online after at least one offline frame. The AdMob flags are not consulted here;
+// each loader keeps its own conditions.
+void AdsManager::reloadAfterReconnect() {
+    InitialzeAdmobBannerAd();
+    InitialzeAdmobBannerAdGameplay();
+    InitialzeAdmobMediumRectBannerAd();
+    InitialzeAdmobMediumRectBannerAdNew();
+    oncecall = false;
+}
+
+void AdsManager::dropBannersWhileOffline() {
+    DestroyBanner();
+    DestroyBannerGameplay();
+    if (useMediumRectBanner) DestroyMediumRectBanner();
+    DestroyBannerNew();
+    oncecall = true;
+}
+
+// --- Panels -------------------------------------------------------------------------------
+
+namespace {
+void setPanel(const engine::Ref<engine::Entity>& panel, bool on) {
+    if (engine::Entity* p = panel.get()) p->setActive(on);
+}
+}  // namespace
+
+void AdsManager::closeBtn(std::string BtnName) {
+    if (BtnName == "double") {
+        // The level manager's removeMediumBanner flag joins here with the level scenes.
+        setPanel(coinsDoublePanel, false);
+    } else if (BtnName == "earn") {
+        setPanel(coinsEarnedPanel, false);
+    } else if (BtnName == "noInternet") {
+        setPanel(noInternetPanel, false);
+    } else if (BtnName == "noAds") {
+        setPanel(noAdsAvailable, false);
+    }
+}
+
+void AdsManager::noInternetConnection() {
+    if (!isNetConnected) setPanel(noInternetPanel, true);
+}
+
+void AdsManager::DestroyAllAds() {
+    HideBanner();
+    HideBannerNew();
+    HideBannerGameplay();
+    hideMediumRectAdPriority();
+    HideMediumRectBanner();
+    HideMediumRectBannerNew();
 }
 
 }  // namespace game

@@ -52,8 +52,10 @@ GetImageFromURL::Tile GetImageFromURL::mainMenuTile() {
 engine::Routine GetImageFromURL::download(std::string address, Tile tile) {
     co_await engine::Wait::until(remoteReady);
     this->*tile.link = remoteText(tile.remoteLink);
-    auto request = engine::Platform::downloadImage(address);
-    co_await engine::Wait::until([request] { return request->isDone(); });
+    const auto request = engine::Platform::downloadImage(address);
+    // The wait holds a plain pointer: the request lives in this routine's frame.
+    const engine::WebImageRequest* pending = request.get();
+    co_await engine::Wait::until([pending] { return pending->isDone(); });
     if (!request->succeeded()) {
         engine::Log::error(request->error());
         if (tile.fallsBackToDefault) setShown(defaultImage.get(), true);

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>();
     Engine engine{{clock, 0.02f}};
     AudioModule* module = nullptr;
@@ -33,7 +33,8 @@ protected:
         }
     }
     // As a scene builder makes it: the fields are set before the source wakes.
-    AudioSource& source(std::shared_ptr<const AudioClip> clip, bool playOnAwake = false, bool loop = false) {
+    AudioSource& source(std::shared_ptr<const AudioClip> clip, bool playOnAwake = false,
+                        bool loop = false) {
         Engine::BuildScope build(engine);
         auto& s = engine.activeScene()->createEntity("Speaker").addComponent<AudioSource>();
         s.playOnAwake = playOnAwake;
@@ -102,8 +103,9 @@ TEST(ProceduralClips, AreMadeOnceAudibleAndDistinct) {
         const char* name;
         double minSeconds, maxSeconds;
     };
-    const Case cases[] = {{"click", 0.02, 0.1}, {"crash", 0.5, 1.5}, {"success", 0.8, 1.5}, {"engine", 0.99, 1.01},
-                          {"music0", 6.0, 12.0}, {"music1", 6.0, 12.0}, {"music2", 6.0, 12.0}, {"music3", 6.0, 12.0}};
+    const Case cases[] = {{"click", 0.02, 0.1},   {"crash", 0.5, 1.5},   {"success", 0.8, 1.5},
+                          {"engine", 0.99, 1.01}, {"music0", 6.0, 12.0}, {"music1", 6.0, 12.0},
+                          {"music2", 6.0, 12.0},  {"music3", 6.0, 12.0}};
     for (const Case& c : cases) {
         auto clip = ProceduralClips::byName(c.name);
         ASSERT_TRUE(clip) << c.name;

@@ -10,7 +10,8 @@ namespace {
 
 // A clip of constant value, at 100 frames per second so positions are easy to read.
 std::shared_ptr<const AudioClip> constant(float value, int frames, int channels = 1) {
-    return std::make_shared<AudioClip>("c", 100, channels, std::vector<float>(static_cast<std::size_t>(frames * channels), value));
+    return std::make_shared<AudioClip>(
+        "c", 100, channels, std::vector<float>(static_cast<std::size_t>(frames * channels), value));
 }
 
 std::vector<float> mix(Mixer& m, int frames, int rate = 100) {

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Input::reset(); }
     void TearDown() override { Input::reset(); }
     InputState& s = Input::state();
@@ -77,8 +77,9 @@ TEST_F(InputTest, DrivingAxesFromKeysAreSmoothedAndFromAControllerDirect) {
         const char* axis;
         float sign;
     };
-    const Case cases[] = {{Key::Up, "Vertical", 1.f},  {Key::W, "Vertical", 1.f},    {Key::Down, "Vertical", -1.f},
-                          {Key::S, "Vertical", -1.f},  {Key::Left, "Horizontal", -1.f}, {Key::A, "Horizontal", -1.f},
+    const Case cases[] = {{Key::Up, "Vertical", 1.f},      {Key::W, "Vertical", 1.f},
+                          {Key::Down, "Vertical", -1.f},   {Key::S, "Vertical", -1.f},
+                          {Key::Left, "Horizontal", -1.f}, {Key::A, "Horizontal", -1.f},
                           {Key::Right, "Horizontal", 1.f}, {Key::D, "Horizontal", 1.f}};
     for (const Case& c : cases) {
         Input::reset();

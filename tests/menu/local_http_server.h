@@ -14,7 +14,7 @@
 namespace menutest {
 
 class LocalHttpServer {
-public:
+  public:
     LocalHttpServer(std::string status, std::string contentType, std::string body)
         : answer_("HTTP/1.1 " + status + "\r\nContent-Type: " + contentType +
                   "\r\nContent-Length: " + std::to_string(body.size()) +
@@ -45,7 +45,7 @@ public:
     }
     int requests() const { return requests_; }
 
-private:
+  private:
     void serve() {
         while (!stopping_) {
             const int client = ::accept(listener_, nullptr, nullptr);
@@ -60,7 +60,8 @@ private:
             ++requests_;
             std::size_t sent = 0;
             while (sent < answer_.size()) {
-                const ssize_t n = ::send(client, answer_.data() + sent, answer_.size() - sent, MSG_NOSIGNAL);
+                const ssize_t n =
+                    ::send(client, answer_.data() + sent, answer_.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<std::size_t>(n);
             }

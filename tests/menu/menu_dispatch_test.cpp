@@ -133,13 +133,14 @@ TEST_F(Dispatch, MusicTracksWrapAtBothEnds) {
         bool next;
         int to;
     };
-    const Case cases[] = {{0, false, 3}, {3, true, 0}, {1, true, 2}, {2, false, 1}, {3, false, 2},
-                          {7, false, 3}, {-1, true, 0}};
+    const Case cases[] = {{0, false, 3}, {3, true, 0},  {1, true, 2}, {2, false, 1},
+                          {3, false, 2}, {7, false, 3}, {-1, true, 0}};
     for (const Case& c : cases) {
         game::MenuManager& menu = startMenu();
         game::MenuManager::currentMusicIndex = c.from;
         c.next ? menu.NextMusic() : menu.PreviousMusic();
-        EXPECT_EQ(game::MenuManager::currentMusicIndex, c.to) << c.from << (c.next ? " next" : " previous");
+        EXPECT_EQ(game::MenuManager::currentMusicIndex, c.to)
+            << c.from << (c.next ? " next" : " previous");
         EXPECT_EQ(engine::Prefs::getInt("CurrentMusicIndex", -1), c.to);
         EXPECT_EQ(menu.mainmenuaudio->clip, menu.Game_Music[static_cast<std::size_t>(c.to)]);
     }

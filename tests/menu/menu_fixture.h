@@ -36,7 +36,7 @@ inline std::shared_ptr<game::FirebaseManager> makeRemote() {
 }
 
 class MenuFixture : public ::testing::Test {
-public:
+  public:
     std::shared_ptr<engine::SimulatedClock> clock = std::make_shared<engine::SimulatedClock>();
     engine::PrefStore store;
     engine::LogCapture log;
@@ -120,9 +120,7 @@ public:
         ADD_FAILURE() << "no pressable button is bound to " << cls << "." << op << " " << arg;
     }
 
-    static bool shown(const engine::Ref<engine::Entity>& e) {
-        return e && e->activeInHierarchy();
-    }
+    static bool shown(const engine::Ref<engine::Entity>& e) { return e && e->activeInHierarchy(); }
     static bool shownSelf(const engine::Ref<engine::Entity>& e) { return e && e->activeSelf(); }
 
     bool logged(const std::string& text) const { return log.contains(text); }

@@ -20,8 +20,9 @@ int shownCar(const game::MenuManager& menu) {
 }
 
 void setPriceTag(game::MenuManager& menu, int car, const std::string& text) {
-    menu.priceimage[static_cast<std::size_t>(car)]->getComponentInChildren<engine::Text>(true)->text =
-        text;
+    menu.priceimage[static_cast<std::size_t>(car)]
+        ->getComponentInChildren<engine::Text>(true)
+        ->text = text;
 }
 
 TEST_F(Garage, TheBrowseStepsFollowTheGaragesOrder) {
@@ -172,8 +173,9 @@ TEST_F(Garage, AThreeViewCarLogsTwoSeenEventsBeforeItsUnlock) {
     ASSERT_EQ(menu.nextprevbtncounter, 2);
     engine::EventJournal::clear();
     for (int i = 0; i < 3; ++i) menu.updateRewardedAdsToUnlockCar();
-    EXPECT_EQ(events(), (std::vector<std::string>{"Rewarded_Seen_For_Car_3", "Rewarded_Seen_For_Car_3",
-                                                  "Car_3_Unlocked_With_Rewarded"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"Rewarded_Seen_For_Car_3", "Rewarded_Seen_For_Car_3",
+                                        "Car_3_Unlocked_With_Rewarded"}));
     EXPECT_EQ(engine::Prefs::getInt("carNO2"), 1);
 }
 

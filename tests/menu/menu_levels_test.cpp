@@ -49,10 +49,10 @@ TEST_F(Levels, TheUnlockedLevelsArePressableAndTheListScrollsToTheNewest) {
         float shift;  // how far the row moves left
     };
     const Case cases[] = {
-        {"unlockModernlevels", 1, 1, 0.f},       {"unlockModernlevels", 3, 3, 0.f},
-        {"unlockModernlevels", 4, 4, 383.333f},  {"unlockModernlevels", 60, 60, 5750.f},
+        {"unlockModernlevels", 1, 1, 0.f},        {"unlockModernlevels", 3, 3, 0.f},
+        {"unlockModernlevels", 4, 4, 383.333f},   {"unlockModernlevels", 60, 60, 5750.f},
         {"unlockModernlevels", 61, 60, 5845.83f}, {"unlockCitylevels", 4, 4, 385.667f},
-        {"unlockMultilevels", 10, 10, 1704.f},   {"unlockMultilevels", 3, 3, 0.f},
+        {"unlockMultilevels", 10, 10, 1704.f},    {"unlockMultilevels", 3, 3, 0.f},
         {"unlockMultilevels", 0, 0, 0.f},
     };
     for (const Case& c : cases) {
@@ -61,9 +61,10 @@ TEST_F(Levels, TheUnlockedLevelsArePressableAndTheListScrollsToTheNewest) {
         engine::Prefs::setInt(c.key, c.stored);
         game::MenuManager& menu = startMenu();
         const std::string key = c.key;
-        const engine::Ref<engine::Entity>& row = key == "unlockModernlevels" ? menu.modernlevelunlock
-                                                 : key == "unlockCitylevels"  ? menu.citylevelunlock
-                                                                              : menu.multilevelunlock;
+        const engine::Ref<engine::Entity>& row =
+            key == "unlockModernlevels" ? menu.modernlevelunlock
+            : key == "unlockCitylevels" ? menu.citylevelunlock
+                                        : menu.multilevelunlock;
         const float width = rightOf(row) - leftOf(row);  // the row keeps its width
         EXPECT_EQ(pressableCount(row), c.pressable) << c.key << " = " << c.stored;
         EXPECT_TRUE(firstPressable(row, c.pressable)) << c.key << " = " << c.stored;
@@ -136,7 +137,8 @@ TEST_F(Levels, TheStoredModeChoosesTheSceneALevelLoads) {
         const char* mode;
         const char* scene;
     };
-    const Case cases[] = {{"Modern", "Gameplay"}, {"City", "GameplayCity"}, {"Classic", "MainMenu"}};
+    const Case cases[] = {
+        {"Modern", "Gameplay"}, {"City", "GameplayCity"}, {"Classic", "MainMenu"}};
     for (const Case& c : cases) {
         game::MenuManager& menu = startMenu();
         engine::Prefs::setString("thisModeSelected", c.mode);

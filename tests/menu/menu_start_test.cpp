@@ -15,8 +15,8 @@ using MenuStart = MenuFixture;
 TEST_F(MenuStart, FreshInstallWritesTheFirstRunKeysAndShowsCarZeroOwned) {
     game::MenuManager& menu = startMenu();
     EXPECT_EQ(engine::Prefs::getInt("carNO0", -1), 1);
-    for (const char* key : {"unlockModernlevels", "unlockCitylevels", "unlockClassiclevels",
-                            "unlockMultilevels"})
+    for (const char* key :
+         {"unlockModernlevels", "unlockCitylevels", "unlockClassiclevels", "unlockMultilevels"})
         EXPECT_EQ(engine::Prefs::getInt(key, -1), 1) << key;
     const int views[] = {2, 3, 3, 2, 3, 3, 4, 3, 4, 4, 9, 10, 4};
     for (int n = 2; n <= 14; ++n)

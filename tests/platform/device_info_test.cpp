@@ -1,6 +1,7 @@
 // Device facts: the identifier is random, kept, and replaced when its file is damaged.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -15,7 +16,7 @@
 namespace {
 
 std::string path(const char* name) {
-    return ::testing::TempDir() + "/" + name;
+    return ::testing::TempDir() + "/" + std::to_string(::getpid()) + "_" + name;
 }
 
 TEST(DeviceInfo, IdentifierIsKeptAcrossCallsAndIsHex) {

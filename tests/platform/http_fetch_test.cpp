@@ -52,7 +52,8 @@ TEST(HttpFetch, ReadsRetryAfterAsSecondsOrAsADate) {
 }
 
 TEST(HttpFetch, ReadsFilesOnlyWhenAllowed) {
-    const std::string path = ::testing::TempDir() + "/http_fetch_test.json";
+    const std::string path =
+        ::testing::TempDir() + "/http_fetch_test_" + std::to_string(::getpid()) + ".json";
     std::ofstream(path) << "{}";
     engine::HttpRequestDef def{"file://" + path};
     EXPECT_FALSE(engine::HttpFetch::get(def).ok());

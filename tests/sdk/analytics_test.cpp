@@ -1,6 +1,7 @@
 // The analytics client: name rules, the journal, and JSON lines written off the frame loop.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AnalyticsTest : public ::testing::Test {
   protected:
-    std::string file = ::testing::TempDir() + "/analytics_test.jsonl";
+    std::string file =
+        ::testing::TempDir() + "/analytics_test_" + std::to_string(::getpid()) + ".jsonl";
     void SetUp() override {
         std::remove(file.c_str());
         Analytics::SetOutputFile(file);

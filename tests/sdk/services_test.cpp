@@ -1,6 +1,7 @@
 // The command-line options and the engine module that ticks the clients.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -47,7 +48,8 @@ TEST_F(ServiceOptionsTest, RefusesAMissingValueAndAnAddressOfAnotherKind) {
 }
 
 TEST_F(ServiceOptionsTest, ApplyingSetsReachabilityTheSandboxAndTheAddress) {
-    const std::string file = ::testing::TempDir() + "/sandbox_options.json";
+    const std::string file =
+        ::testing::TempDir() + "/sandbox_options_" + std::to_string(::getpid()) + ".json";
     std::ofstream(file) << R"({"seed": 9, "mobileads": {"banner": {"fill": false}}})";
     EXPECT_TRUE(sdk::applyServiceOptions(
         {"--offline", "--ads-sandbox", file, "--remote-config", "http://127.0.0.1:9/c.json"}));
@@ -60,7 +62,8 @@ TEST_F(ServiceOptionsTest, ApplyingSetsReachabilityTheSandboxAndTheAddress) {
 }
 
 TEST_F(ServiceOptionsTest, ABadSandboxFileIsLoggedAndChangesNothing) {
-    const std::string file = ::testing::TempDir() + "/sandbox_bad.json";
+    const std::string file =
+        ::testing::TempDir() + "/sandbox_bad_" + std::to_string(::getpid()) + ".json";
     std::ofstream(file) << R"({"mobileads": {"banner": {"fil": true}}})";
     engine::LogCapture log;
     EXPECT_FALSE(sdk::applyServiceOptions({"--ads-sandbox", file}));
@@ -77,7 +80,8 @@ TEST_F(ServiceOptionsTest, TheBundledSandboxFileIsUsableAndNamesThePlacements) {
 }
 
 TEST_F(ServiceOptionsTest, ASandboxFileInTheDataFolderReplacesTheBundledOne) {
-    const std::string dir = ::testing::TempDir() + "/sdk-services-data";
+    const std::string dir =
+        ::testing::TempDir() + "/sdk-services-data-" + std::to_string(::getpid());
     engine::Paths::setDataDir(dir);
     const std::string own = dir + "/ads_sandbox.json";
     std::remove(own.c_str());

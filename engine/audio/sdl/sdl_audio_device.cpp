@@ -36,11 +36,13 @@ bool SdlAudioDevice::nothingToPlayOn() {
     if (SDL_getenv("SDL_AUDIODRIVER")) return false;  // the player chose
     std::ifstream cards("/proc/asound/cards");
     std::string line;
-    const bool noCards = !cards || (std::getline(cards, line) && line.find("no soundcards") != std::string::npos);
+    const bool noCards =
+        !cards || (std::getline(cards, line) && line.find("no soundcards") != std::string::npos);
     const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
-    const bool server = SDL_getenv("PULSE_SERVER") ||
-                        (runtime && (std::filesystem::exists(std::string(runtime) + "/pulse/native") ||
-                                     std::filesystem::exists(std::string(runtime) + "/pipewire-0")));
+    const bool server =
+        SDL_getenv("PULSE_SERVER") ||
+        (runtime && (std::filesystem::exists(std::string(runtime) + "/pulse/native") ||
+                     std::filesystem::exists(std::string(runtime) + "/pipewire-0")));
     return noCards && !server;
 }
 

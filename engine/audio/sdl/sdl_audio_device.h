@@ -15,7 +15,7 @@
 namespace engine {
 
 class SdlAudioDevice : public AudioOutput {
-public:
+  public:
     static std::unique_ptr<SdlAudioDevice> open(std::string& error);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -27,7 +27,7 @@ public:
     /// An SDL_AUDIODEVICEREMOVED event: true when it was this device (now closed).
     bool deviceRemoved(const SDL_AudioDeviceEvent& e);
 
-private:
+  private:
     SdlAudioDevice() = default;
     static void callback(void* self, Uint8* stream, int len);
     bool tryOpen(std::string& error);

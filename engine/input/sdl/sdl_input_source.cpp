@@ -24,7 +24,8 @@ void SdlInputSource::openAccelerometer() {
     for (int i = 0; i < SDL_NumSensors(); ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
             accel_ = SDL_SensorOpen(i);
-            if (accel_) Log::info(std::string("Tilt from the accelerometer ") + SDL_SensorGetName(accel_));
+            if (accel_)
+                Log::info(std::string("Tilt from the accelerometer ") + SDL_SensorGetName(accel_));
             return;
         }
 }
@@ -62,21 +63,28 @@ void SdlInputSource::handle(const SDL_Event& e, InputState& s) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!keyboardTaken_) s.setKey(keyFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            if (!keyboardTaken_)
+                s.setKey(keyFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
             break;
-        case SDL_TEXTINPUT: s.addText(e.text.text); break;
+        case SDL_TEXTINPUT:
+            s.addText(e.text.text);
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            s.setMousePosition(Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * pixelScale_);
+            s.setMousePosition(
+                Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * pixelScale_);
             if (mouseTouchDown_) s.touchMove(0, s.mousePosition());
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            const int b = e.button.button == SDL_BUTTON_LEFT    ? 0
+                          : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                : 2;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             s.setMouseButton(b, down);
-            const Vec2 p = Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * pixelScale_;
+            const Vec2 p =
+                Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * pixelScale_;
             s.setMousePosition(p);
             if (b == 0 && emulateTouchWithMouse && fingers_.empty()) {
                 if (down && !mouseTouchDown_) s.touchDown(0, p);
@@ -85,8 +93,13 @@ void SdlInputSource::handle(const SDL_Event& e, InputState& s) {
             }
             break;
         }
-        case SDL_MOUSEWHEEL: s.addScroll(e.wheel.preciseY); break;
-        case SDL_FINGERDOWN: s.touchDown(fingerId(e.tfinger.fingerId, true), Vec2(e.tfinger.x, e.tfinger.y) * screen_); break;
+        case SDL_MOUSEWHEEL:
+            s.addScroll(e.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN:
+            s.touchDown(fingerId(e.tfinger.fingerId, true),
+                        Vec2(e.tfinger.x, e.tfinger.y) * screen_);
+            break;
         case SDL_FINGERMOTION:
             if (int id = fingerId(e.tfinger.fingerId, false); id >= 0)
                 s.touchMove(id, Vec2(e.tfinger.x, e.tfinger.y) * screen_);
@@ -98,7 +111,9 @@ void SdlInputSource::handle(const SDL_Event& e, InputState& s) {
                 if (fingers_.empty()) nextFinger_ = 1;
             }
             break;
-        case SDL_CONTROLLERDEVICEADDED: openController(e.cdevice.which, s); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openController(e.cdevice.which, s);
+            break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (pad_ && e.cdevice.which == padId_) {
                 SDL_GameControllerClose(pad_);
@@ -120,11 +135,13 @@ void SdlInputSource::handle(const SDL_Event& e, InputState& s) {
         }
         case SDL_CONTROLLERSENSORUPDATE:
             if (e.csensor.sensor == SDL_SENSOR_ACCEL && !accel_)
-                s.setAccelerometer(Vec3(e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]) / kStandardGravity);
+                s.setAccelerometer(Vec3(e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]) /
+                                   kStandardGravity);
             break;
         case SDL_SENSORUPDATE:
             if (accel_ && e.sensor.which == SDL_SensorGetInstanceID(accel_))
-                s.setAccelerometer(Vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) / kStandardGravity);
+                s.setAccelerometer(Vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) /
+                                   kStandardGravity);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -134,7 +151,8 @@ void SdlInputSource::handle(const SDL_Event& e, InputState& s) {
                 nextFinger_ = 1;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

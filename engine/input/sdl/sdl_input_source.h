@@ -17,7 +17,7 @@
 namespace engine {
 
 class SdlInputSource : public InputSource {
-public:
+  public:
     SdlInputSource();
     ~SdlInputSource() override;
     SdlInputSource(const SdlInputSource&) = delete;
@@ -34,7 +34,7 @@ public:
     bool emulateTouchWithMouse = true;
     void setKeyboardTaken(bool taken) { keyboardTaken_ = taken; }
 
-private:
+  private:
     void handle(const SDL_Event& e, InputState& s);
     void openController(int deviceIndex, InputState& s);
     void openAccelerometer();

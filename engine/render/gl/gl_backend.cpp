@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -15,8 +16,12 @@ namespace {
 constexpr int kMaxLamps = 4;
 constexpr GLint kShadowUnit = 1;
 
-bool isUnlit(const Material& m) { return m.shader == "Unlit"; }
-bool isReflectiveFloor(const Material& m) { return m.shader == "ReflectiveFloor"; }
+bool isUnlit(const Material& m) {
+    return m.shader == "Unlit";
+}
+bool isReflectiveFloor(const Material& m) {
+    return m.shader == "ReflectiveFloor";
+}
 
 // Bounds per mesh, remembered by id and version.
 Bounds boundsOf(const Mesh& mesh) {
@@ -25,6 +30,22 @@ Bounds boundsOf(const Mesh& mesh) {
     auto& e = cache[mesh.id()];
     if (e.first != mesh.version() + 1) e = {mesh.version() + 1, mesh.bounds()};
     return e.second;
+}
+
+// The scene's resolution scale: the settings' or $PARKADE_RENDER_SCALE, else 0.75 where
+// the GL driver draws on the processor.
+float chooseRenderScale() {
+    float scale = RenderSettings::get().renderScale;
+    if (const char* env = std::getenv("PARKADE_RENDER_SCALE")) scale = static_cast<float>(std::atof(env));
+    if (scale <= 0.f) {
+        const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = r ? r : "";
+        const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                              renderer.find("softpipe") != std::string::npos ||
+                              renderer.find("SWR") != std::string::npos;
+        scale = software ? 0.75f : 1.f;
+    }
+    return std::clamp(scale, 0.25f, 1.f);
 }
 
 }  // namespace
@@ -37,7 +58,8 @@ std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
         return nullptr;
     b->lit_[0] = std::make_unique<GlProgram>();
     if (!b->lit_[0]->build("lit", (std::string("#version 330 core\n") + glsl::kLitVertex).c_str(),
-                           (std::string("#version 330 core\n") + glsl::kLitFragment).c_str(), error))
+                           (std::string("#version 330 core\n") + glsl::kLitFragment).c_str(),
+                           error))
         return nullptr;
     b->lit_[0]->use();
     b->lit_[0]->set("uShadowMap", kShadowUnit);
@@ -49,6 +71,7 @@ std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
     }
     b->flat_.use();
     b->flat_.set("uTex", 0);
+    b->scale_ = chooseRenderScale();
     if (glGetError() != GL_NO_ERROR) {
         error = "the OpenGL driver reported an error while setting up";
         return nullptr;
@@ -65,7 +88,8 @@ GlProgram* GlBackend::litProgram(int variant) {
     if (variant & kTexture) head += "#define TEXTURE 1\n";
     auto p = std::make_unique<GlProgram>();
     std::string error;
-    if (!p->build("lit variant", (head + glsl::kLitVertex).c_str(), (head + glsl::kLitFragment).c_str(), error)) {
+    if (!p->build("lit variant", (head + glsl::kLitVertex).c_str(),
+                  (head + glsl::kLitFragment).c_str(), error)) {
         litFailed_[variant] = true;
         Log::error("A lit shader variant failed; its surfaces are drawn without it: " + error);
         return nullptr;
@@ -84,7 +108,47 @@ int GlBackend::variantOf(const DrawItem& item) const {
     return v;
 }
 
-GlBackend::~GlBackend() = default;
+GlBackend::~GlBackend() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColor_) glDeleteTextures(1, &sceneColor_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+}
+
+void GlBackend::prepareSceneTarget(int width, int height) {
+    const int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale_ + 0.5f));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale_ + 0.5f));
+    if (scale_ >= 1.f || (w == sceneW_ && h == sceneH_ && sceneFbo_)) return;
+    if (!sceneFbo_) {
+        glGenFramebuffers(1, &sceneFbo_);
+        glGenTextures(1, &sceneColor_);
+        glGenRenderbuffers(1, &sceneDepth_);
+    }
+    sceneW_ = w;
+    sceneH_ = h;
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::warning("The scaled scene target is not supported: the scene is drawn at full size");
+        scale_ = 1.f;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlBackend::resolveScene() {
+    sceneUsed_ = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    bind(Binding{0, 0, 0, width_, height_});
+    screenTouched_ = true;
+}
 
 void GlBackend::beginFrame(int width, int height) {
     width_ = std::max(width, 1);
@@ -92,6 +156,9 @@ void GlBackend::beginFrame(int width, int height) {
     sunPrepared_ = false;
     screenTouched_ = false;
     drawCalls_ = 0;
+    sceneUsed_ = false;
+    targetStack_.clear();
+    prepareSceneTarget(width_, height_);
     current_ = Binding{0, 0, 0, width_, height_};
     bind(current_);
 }
@@ -110,6 +177,10 @@ GlBackend::Binding GlBackend::bindingFor(const CameraView& view) {
         b.fbo = t.fbo;
         tw = t.width;
         th = t.height;
+    } else if (scale_ < 1.f) {
+        b.fbo = sceneFbo_;
+        tw = sceneW_;
+        th = sceneH_;
     }
     b.x = static_cast<int>(view.viewport.x * static_cast<float>(tw));
     b.y = static_cast<int>(view.viewport.y * static_cast<float>(th));
@@ -128,8 +199,12 @@ void GlBackend::clearFor(const CameraView& view, const Binding& b) {
     if (view.clear == CameraClear::SolidColor) {
         glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.f);
         bits |= GL_COLOR_BUFFER_BIT;
+    } else if (view.clear == CameraClear::Skybox) {
+        // Below the horizon the sky is its horizon colour; above it, drawSky paints rows.
+        const Vec3 below = RenderSettings::get().skyHorizon * 0.9f;
+        glClearColor(below.r, below.g, below.b, 1.f);
+        bits |= GL_COLOR_BUFFER_BIT;
     }
-    // A sky covers every pixel the scene leaves, so its colour needs no clear.
     glClear(bits);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -140,7 +215,7 @@ GlBackend::SunSetup GlBackend::prepareSun(const SceneFrame& scene) {
         if (l.type != LightType::Directional) continue;
         if (sun.present && !(l.shadows && !sun.shadows)) continue;
         sun.present = true;
-        sun.shadows = l.shadows && glm::dot(l.radiance, l.radiance) > 0.f && !std::getenv("EXP_NOSHADOW");
+        sun.shadows = l.shadows && glm::dot(l.radiance, l.radiance) > 0.f;
         sun.direction = glm::normalize(l.direction);
         sun.radiance = l.radiance;
     }
@@ -177,11 +252,13 @@ void GlBackend::gatherLamps(const CameraView& view, const SceneFrame& scene) {
     // The lamps nearest the camera.
     std::vector<const LightItem*> lamps;
     for (const LightItem& l : scene.lights)
-        if (l.type != LightType::Directional && glm::dot(l.radiance, l.radiance) > 0.f) lamps.push_back(&l);
+        if (l.type != LightType::Directional && glm::dot(l.radiance, l.radiance) > 0.f)
+            lamps.push_back(&l);
     std::sort(lamps.begin(), lamps.end(), [&](const LightItem* a, const LightItem* b) {
-        return glm::distance(a->position, view.position) < glm::distance(b->position, view.position);
+        return glm::distance(a->position, view.position) <
+               glm::distance(b->position, view.position);
     });
-    lampCount_ = std::getenv("EXP_NOLAMP") ? 0 : std::min(static_cast<int>(lamps.size()), kMaxLamps);
+    lampCount_ = std::min(static_cast<int>(lamps.size()), kMaxLamps);
     for (int i = 0; i < kMaxLamps; ++i) {
         if (i >= lampCount_) {
             lampPos_[i] = Vec4(0.f, -1e6f, 0.f, 1e-3f);  // out of reach: adds nothing
@@ -255,15 +332,18 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
     // their pixels before they are shaded.
     auto depthOf = [&](const DrawItem* d) {
         const Bounds b = boundsOf(*d->mesh);
-        const float size = glm::length(b.size() * Vec3(glm::length(Vec3(d->model[0])), glm::length(Vec3(d->model[1])),
+        const float size = glm::length(b.size() * Vec3(glm::length(Vec3(d->model[0])),
+                                                       glm::length(Vec3(d->model[1])),
                                                        glm::length(Vec3(d->model[2]))));
         const float dist = glm::distance(Vec3(d->model * Vec4(b.center(), 1.f)), view.position);
         return size > 30.f && !transparent ? dist + 1e6f : dist;
     };
     if (transparent)
-        std::sort(list.begin(), list.end(), [&](auto* a, auto* b) { return depthOf(a) > depthOf(b); });
+        std::sort(list.begin(), list.end(),
+                  [&](auto* a, auto* b) { return depthOf(a) > depthOf(b); });
     else  // front to back: hidden pixels are skipped by the depth test
-        std::sort(list.begin(), list.end(), [&](auto* a, auto* b) { return depthOf(a) < depthOf(b); });
+        std::sort(list.begin(), list.end(),
+                  [&](auto* a, auto* b) { return depthOf(a) < depthOf(b); });
     // One program at a time; each variant gets the camera's values once.
     for (int variant = 0; variant < kVariants; ++variant) {
         GlProgram* p = nullptr;
@@ -284,7 +364,9 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
 
 void GlBackend::drawSky(const CameraView& view) {
     const RenderSettings& rs = RenderSettings::get();
-    // Rows of the screen, each coloured by the elevation of the view ray through it.
+    // Rows of the screen, each coloured by the elevation of the view ray through it. Only
+    // rows above the horizon are drawn, before the scene and without depth: each sky pixel
+    // is touched once (the clear gave everything below the horizon its colour).
     constexpr int kRows = 24;
     const Mat4 inv = glm::inverse(view.projection * view.view);
     auto elevation = [&](float x, float y) {
@@ -294,32 +376,34 @@ void GlBackend::drawSky(const CameraView& view) {
         return d.y;
     };
     auto colorAt = [&](float up) {
-        if (up < 0.f) return Vec4(rs.skyHorizon * 0.9f, 1.f);
-        return Vec4(glm::mix(rs.skyHorizon, rs.skyTop, std::sqrt(std::clamp(up * 2.2f, 0.f, 1.f))), 1.f);
+        return Vec4(glm::mix(rs.skyHorizon, rs.skyTop, std::sqrt(std::clamp(up * 2.2f, 0.f, 1.f))),
+                    1.f);
     };
     scratch_.clear();
+    const float xs[3] = {-1.f, 0.f, 1.f};
     for (int r = 0; r < kRows; ++r) {
         const float y0 = -1.f + 2.f * static_cast<float>(r) / kRows;
         const float y1 = -1.f + 2.f * static_cast<float>(r + 1) / kRows;
-        // The row's colour at both screen edges and the middle (a rolled camera tilts it).
-        const float xs[3] = {-1.f, 0.f, 1.f};
         for (int c = 0; c < 2; ++c) {
             const float xa = xs[c], xb = xs[c + 1];
-            GlFlatBatch::quad(scratch_, {{xa, y0, 0.f}, {0, 0}, colorAt(elevation(xa, y0))},
-                              {{xb, y0, 0.f}, {0, 0}, colorAt(elevation(xb, y0))},
-                              {{xb, y1, 0.f}, {0, 0}, colorAt(elevation(xb, y1))},
-                              {{xa, y1, 0.f}, {0, 0}, colorAt(elevation(xa, y1))});
+            const float e[4] = {elevation(xa, y0), elevation(xb, y0), elevation(xb, y1),
+                                elevation(xa, y1)};
+            if (std::max({e[0], e[1], e[2], e[3]}) < 0.f) continue;  // all below the horizon
+            GlFlatBatch::quad(scratch_, {{xa, y0, 0.f}, {0, 0}, colorAt(e[0])},
+                              {{xb, y0, 0.f}, {0, 0}, colorAt(e[1])},
+                              {{xb, y1, 0.f}, {0, 0}, colorAt(e[2])},
+                              {{xa, y1, 0.f}, {0, 0}, colorAt(e[3])});
         }
     }
+    if (scratch_.empty()) return;
     sky_.use();
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glStencilFunc(GL_ALWAYS, 0, 0xFF);
     flatBatch_->draw(scratch_, 0, scratch_.size());
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
+    glEnable(GL_DEPTH_TEST);
     ++drawCalls_;
 }
 
@@ -333,8 +417,10 @@ void GlBackend::drawParticles(const CameraView& view, const SceneFrame& scene) {
             const float s = p.currentSize() * 0.5f;
             if (s <= 0.f) continue;
             const Vec3 r = right * s, u = up * s;
-            GlFlatBatch::quad(scratch_, {p.position - r - u, {0, 0}, p.color}, {p.position + r - u, {1, 0}, p.color},
-                              {p.position + r + u, {1, 1}, p.color}, {p.position - r + u, {0, 1}, p.color});
+            GlFlatBatch::quad(scratch_, {p.position - r - u, {0, 0}, p.color},
+                              {p.position + r - u, {1, 0}, p.color},
+                              {p.position + r + u, {1, 1}, p.color},
+                              {p.position - r + u, {0, 1}, p.color});
         }
     flat_.use();
     flat_.set("uMVP", view.projection * view.view);
@@ -347,8 +433,13 @@ void GlBackend::drawParticles(const CameraView& view, const SceneFrame& scene) {
     ++drawCalls_;
 }
 
+void GlBackend::popTarget() {
+    if (targetStack_.empty()) return;
+    bind(targetStack_.back());
+    targetStack_.pop_back();
+}
+
 void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
-    const Binding previous = current_;
     if (!sunPrepared_) {
         sun_ = prepareSun(scene);
         renderShadows(scene, sun_);
@@ -356,8 +447,14 @@ void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
     }
     const Binding b = bindingFor(view);
     bind(b);
-    if (!view.target) screenTouched_ = true;
+    if (!view.target) {
+        if (scale_ < 1.f)
+            sceneUsed_ = true;
+        else
+            screenTouched_ = true;
+    }
     clearFor(view, b);
+    if (view.clear == CameraClear::Skybox) drawSky(view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -380,8 +477,8 @@ void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
     glActiveTexture(GL_TEXTURE0);
     drawItems(view, scene, false);
     drawParticles(view, scene);
-    if (view.clear == CameraClear::Skybox && !std::getenv("EXP_NOSKY")) drawSky(view);
-    if (std::any_of(scene.items.begin(), scene.items.end(), [](auto& i) { return i.material->isTransparent(); })) {
+    if (std::any_of(scene.items.begin(), scene.items.end(),
+                    [](auto& i) { return i.material->isTransparent(); })) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -393,7 +490,6 @@ void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
         glStencilMask(0x00);
         glDisable(GL_STENCIL_TEST);
     }
-    bind(previous);
 }
 
 void GlBackend::drawImmediate(const ImmediateBatch& batch) {
@@ -404,7 +500,8 @@ void GlBackend::drawImmediate(const ImmediateBatch& batch) {
     bool flip = false;
     GLuint tex = textures_->white();
     if (mat) tex = textureOf(mat->getTexture(reflection ? "_ReflectionTex" : "_MainTex"), flip);
-    if (reflection) tint = Vec4(1.f, 1.f, 1.f, std::clamp(mat->getFloat("_reflectionfactor", 0.5f), 0.f, 1.f));
+    if (reflection)
+        tint = Vec4(1.f, 1.f, 1.f, std::clamp(mat->getFloat("_reflectionfactor", 0.5f), 0.f, 1.f));
     scratch_.clear();
     for (std::size_t i = 0; i + 3 < batch.vertices.size(); i += 4) {
         FlatVertex q[4];
@@ -435,6 +532,7 @@ void GlBackend::drawImmediate(const ImmediateBatch& batch) {
 }
 
 void GlBackend::ensureScreenCleared() {
+    if (sceneUsed_) resolveScene();
     if (screenTouched_) return;
     screenTouched_ = true;
     bind(Binding{0, 0, 0, width_, height_});
@@ -455,17 +553,25 @@ void GlBackend::drawUi(const UiDrawList& list) {
                           {{r.min.x, r.max.y, 0.f}, {q.uvMin.x, q.uvMax.y}, q.color});
     }
     flat_.use();
-    flat_.set("uMVP", glm::orthoRH_NO(0.f, static_cast<float>(width_), static_cast<float>(height_), 0.f, -1.f, 1.f));
+    flat_.set("uMVP", glm::orthoRH_NO(0.f, static_cast<float>(width_), static_cast<float>(height_),
+                                      0.f, -1.f, 1.f));
     flat_.set("uFlipV", 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // the y flip turns the quads around: no culling for UI
     glDisable(GL_STENCIL_TEST);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // One draw per run of quads that share a texture.
+    // One draw per run of quads that share a texture and need blending or not: plain opaque
+    // panels (full-screen backgrounds) skip the blend, the costly part on software renderers.
+    auto opaque = [](const UiQuad& q) { return !q.texture && q.color.a >= 1.f; };
     std::size_t start = 0;
     for (std::size_t i = 1; i <= list.quads.size(); ++i) {
-        if (i < list.quads.size() && list.quads[i].texture == list.quads[start].texture) continue;
+        if (i < list.quads.size() && list.quads[i].texture == list.quads[start].texture &&
+            opaque(list.quads[i]) == opaque(list.quads[start]))
+            continue;
+        if (opaque(list.quads[start]))
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, textures_->get(list.quads[start].texture));
         flatBatch_->draw(scratch_, start * 6, (i - start) * 6);
         ++drawCalls_;
@@ -484,7 +590,8 @@ void GlBackend::endFrame() {
         targets_.sweep();
     }
     const GLenum err = glGetError();
-    if (err != GL_NO_ERROR && frames_ < 5) Log::warning("OpenGL reported error " + std::to_string(err));
+    if (err != GL_NO_ERROR && frames_ < 5)
+        Log::warning("OpenGL reported error " + std::to_string(err));
 }
 
 bool GlBackend::readPixels(ImageData& out) {
@@ -499,8 +606,10 @@ bool GlBackend::readPixels(ImageData& out) {
     // GL rows start at the bottom.
     const std::size_t row = static_cast<std::size_t>(width_) * 4;
     for (int y = 0; y < height_; ++y)
-        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height_ - 1 - y)), row,
-                    out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+        std::copy_n(
+            raw.begin() +
+                static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height_ - 1 - y)),
+            row, out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     return glGetError() == GL_NO_ERROR;
 }
 

@@ -19,13 +19,15 @@
 namespace engine {
 
 class GlBackend : public RenderBackend {
-public:
+  public:
     /// Builds the programs; nullptr with the reason in error when the driver refuses them.
     static std::unique_ptr<GlBackend> create(std::string& error);
     ~GlBackend() override;
 
     void beginFrame(int width, int height) override;
     void renderCamera(const CameraView& view, const SceneFrame& scene) override;
+    void pushTarget() override { targetStack_.push_back(current_); }
+    void popTarget() override;
     void drawImmediate(const ImmediateBatch& batch) override;
     void drawUi(const UiDrawList& list) override;
     void endFrame() override;
@@ -33,8 +35,10 @@ public:
 
     /// Draw calls in the last frame (benchmarks, diagnostics).
     int drawCallsLastFrame() const { return drawCallsLast_; }
+    /// The share of the screen's resolution the 3D scene is drawn at.
+    float renderScale() const { return scale_; }
 
-private:
+  private:
     GlBackend() = default;
     struct Binding {
         GLuint fbo = 0;
@@ -53,8 +57,8 @@ private:
     void clearFor(const CameraView& view, const Binding& b);
     SunSetup prepareSun(const SceneFrame& scene);
     void renderShadows(const SceneFrame& scene, const SunSetup& sun);
-    /// The lit program of a variant (kLamps or kManyLamps, | kTexture), built on first use; null when the
-    /// driver refuses it (logged once).
+    /// The lit program of a variant (kLamps or kManyLamps, | kTexture), built on first use; null
+    /// when the driver refuses it (logged once).
     GlProgram* litProgram(int variant);
     int variantOf(const DrawItem& item) const;
     void setFrameUniforms(GlProgram& p, const CameraView& view, int lamps);
@@ -65,8 +69,12 @@ private:
     void drawParticles(const CameraView& view, const SceneFrame& scene);
     GLuint textureOf(const TextureRef& t, bool& flip);
     void ensureScreenCleared();
+    /// Makes the scaled scene target for a screen of this size (when the scale is below 1).
+    void prepareSceneTarget(int width, int height);
+    /// Upscales the scene drawn this frame onto the screen.
+    void resolveScene();
 
-    static constexpr int kLamps = 1;      // up to two lamps
+    static constexpr int kLamps = 1;  // up to two lamps
     static constexpr int kTexture = 2;
     static constexpr int kManyLamps = 4;  // up to four lamps
     static constexpr int kVariants = 8;
@@ -89,10 +97,18 @@ private:
     int width_ = 0;
     int height_ = 0;
     Binding current_;
+    std::vector<Binding> targetStack_;
     bool sunPrepared_ = false;
     SunSetup sun_;
     bool screenTouched_ = false;
     bool stencil_ = false;
+    float scale_ = 1.f;
+    GLuint sceneFbo_ = 0;
+    GLuint sceneColor_ = 0;
+    GLuint sceneDepth_ = 0;
+    int sceneW_ = 0;
+    int sceneH_ = 0;
+    bool sceneUsed_ = false;
     std::uint64_t frames_ = 0;
     int drawCalls_ = 0;
     int drawCallsLast_ = 0;

@@ -17,7 +17,7 @@ struct FlatVertex {
 };
 
 class GlFlatBatch {
-public:
+  public:
     GlFlatBatch();
     ~GlFlatBatch();
     GlFlatBatch(const GlFlatBatch&) = delete;
@@ -30,7 +30,7 @@ public:
     static void quad(std::vector<FlatVertex>& out, const FlatVertex& a, const FlatVertex& b,
                      const FlatVertex& c, const FlatVertex& d);
 
-private:
+  private:
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     std::size_t capacity_ = 0;

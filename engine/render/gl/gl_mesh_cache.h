@@ -20,14 +20,14 @@ struct GlMesh {
 };
 
 class GlMeshCache {
-public:
+  public:
     ~GlMeshCache();
     const GlMesh& get(const std::shared_ptr<const Mesh>& mesh);
     /// Frees the copies of meshes that are gone.
     void sweep();
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const Mesh> mesh;
         std::uint32_t version = 0;

@@ -29,7 +29,8 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment, std::string& error) {
+bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment,
+                      std::string& error) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) {
         error = name + " vertex shader: " + error;

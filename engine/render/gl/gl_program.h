@@ -11,14 +11,15 @@
 namespace engine {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
     /// Compiles and links; false with the driver's message in error.
-    bool build(const std::string& name, const char* vertex, const char* fragment, std::string& error);
+    bool build(const std::string& name, const char* vertex, const char* fragment,
+               std::string& error);
     void use() const { glUseProgram(id_); }
     GLuint id() const { return id_; }
 
@@ -28,10 +29,14 @@ public:
     void set(const char* name, const Vec2& v) { glUniform2fv(location(name), 1, &v.x); }
     void set(const char* name, const Vec3& v) { glUniform3fv(location(name), 1, &v.x); }
     void set(const char* name, const Vec4& v) { glUniform4fv(location(name), 1, &v.x); }
-    void set(const char* name, const glm::mat3& m) { glUniformMatrix3fv(location(name), 1, GL_FALSE, &m[0][0]); }
-    void set(const char* name, const Mat4& m) { glUniformMatrix4fv(location(name), 1, GL_FALSE, &m[0][0]); }
+    void set(const char* name, const glm::mat3& m) {
+        glUniformMatrix3fv(location(name), 1, GL_FALSE, &m[0][0]);
+    }
+    void set(const char* name, const Mat4& m) {
+        glUniformMatrix4fv(location(name), 1, GL_FALSE, &m[0][0]);
+    }
 
-private:
+  private:
     GLuint id_ = 0;
     std::unordered_map<std::string, GLint> locations_;
 };

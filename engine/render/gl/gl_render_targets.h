@@ -21,14 +21,14 @@ struct GlTarget {
 };
 
 class GlRenderTargets {
-public:
+  public:
     ~GlRenderTargets();
     const GlTarget& get(const std::shared_ptr<RenderTexture>& texture);
     /// The colour texture of a render texture (made if needed).
     GLuint colorOf(const std::shared_ptr<RenderTexture>& texture) { return get(texture).color; }
     void sweep();
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<RenderTexture> texture;
         GlTarget gl;

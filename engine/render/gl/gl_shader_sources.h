@@ -10,7 +10,7 @@ extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-extern const char* const kFlatVertex;    // UI, immediate quads and particles
+extern const char* const kFlatVertex;  // UI, immediate quads and particles
 extern const char* const kFlatFragment;
 
 }  // namespace engine::glsl

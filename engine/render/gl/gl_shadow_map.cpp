@@ -13,7 +13,9 @@ bool GlShadowMap::create(int size) {
     size_ = size;
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
+    // Linear filtering of a depth comparison: each lookup is a 2×2 soft edge.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -30,10 +32,12 @@ bool GlShadowMap::create(int size) {
     return ok;
 }
 
-Mat4 GlShadowMap::fit(const Vec3& sunDir, const Vec3& focus, const Vec3& forward, float distance) const {
+Mat4 GlShadowMap::fit(const Vec3& sunDir, const Vec3& focus, const Vec3& forward,
+                      float distance) const {
     const Vec3 dir = glm::normalize(sunDir);
     Vec3 flatForward(forward.x, 0.f, forward.z);
-    flatForward = glm::dot(flatForward, flatForward) > 1e-6f ? glm::normalize(flatForward) : Vec3(0.f, 0.f, 1.f);
+    flatForward = glm::dot(flatForward, flatForward) > 1e-6f ? glm::normalize(flatForward)
+                                                             : Vec3(0.f, 0.f, 1.f);
     const Vec3 centre = focus + flatForward * (distance * 0.4f);
     const float radius = distance * 0.6f;
     const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0.f, 0.f, 1.f) : Vec3(0.f, 1.f, 0.f);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class GlShadowMap {
-public:
+  public:
     ~GlShadowMap();
     bool create(int size);
     int size() const { return size_; }
@@ -21,7 +21,7 @@ public:
     /// Binds the map for drawing depth; end() restores nothing (the caller rebinds).
     void begin() const;
 
-private:
+  private:
     GLuint fbo_ = 0;
     GLuint depth_ = 0;
     int size_ = 0;

@@ -13,7 +13,7 @@
 namespace engine {
 
 class GlTextureCache {
-public:
+  public:
     GlTextureCache();
     ~GlTextureCache();
     /// The texture of the picture; the white texture for null or an invalid picture.
@@ -21,7 +21,7 @@ public:
     GLuint white() const { return white_; }
     void sweep();
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const ImageData> image;
         GLuint id = 0;

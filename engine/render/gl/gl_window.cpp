@@ -73,13 +73,18 @@ GlWindow::~GlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
-
-void GlWindow::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
 }
 
-void GlWindow::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+void GlWindow::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = on;
+}
+
+void GlWindow::drawableSize(int& w, int& h) const {
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+}
 
 int GlWindow::refreshRate() const {
     SDL_DisplayMode mode;
@@ -94,6 +99,8 @@ std::string GlWindow::rendererName() const {
     return cat(r ? r : "?", ", OpenGL ", v ? v : "?");
 }
 
-std::uint32_t GlWindow::windowId() const { return SDL_GetWindowID(window_); }
+std::uint32_t GlWindow::windowId() const {
+    return SDL_GetWindowID(window_);
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct GlWindowDef {
 };
 
 class GlWindow {
-public:
+  public:
     static std::unique_ptr<GlWindow> open(const GlWindowDef& def, std::string& error);
     /// True when there is a display to try (X11 or Wayland, or a video driver chosen with
     /// SDL_VIDEODRIVER).
@@ -42,7 +42,7 @@ public:
     SDL_Window* sdl() const { return window_; }
     std::uint32_t windowId() const;
 
-private:
+  private:
     GlWindow() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -1,6 +1,6 @@
 // Frame-time benchmark of the window, on whatever GL the display offers.
 //
-//   LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1280x720x24" \
+//   LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1280x720x24"
 //       build/release/tools/bench/render/bench_render [--frames N] [--scene NAME]
 //
 // Prints, at 1280×720, the median and 95th-percentile frame time of an empty frame (clear
@@ -33,7 +33,10 @@ struct Stats {
 Stats stats(std::vector<double> v) {
     if (v.empty()) return {};
     std::sort(v.begin(), v.end());
-    auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))]; };
+    auto at = [&](double q) {
+        return v[std::min(v.size() - 1,
+                          static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+    };
     return {at(0.5) * 1000.0, at(0.95) * 1000.0};
 }
 
@@ -54,7 +57,9 @@ std::vector<double> runWindow(const std::string& scene, int frames, bool empty, 
     window.setEmptyFrames(empty);
     if (window.run() != 0) return {};
     const auto& all = window.frameSeconds();
-    return std::vector<double>(all.begin() + std::min<std::ptrdiff_t>(warmUp, static_cast<std::ptrdiff_t>(all.size())), all.end());
+    return std::vector<double>(
+        all.begin() + std::min<std::ptrdiff_t>(warmUp, static_cast<std::ptrdiff_t>(all.size())),
+        all.end());
 }
 
 // Milliseconds from fork to the first presented frame of a fresh parkade.
@@ -67,14 +72,15 @@ double firstFrameMs(const std::string& scene) {
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         setenv("PARKADE_REPORT_FIRST_FRAME", "1", 1);
-        execl(PARKADE_BINARY, PARKADE_BINARY, "--scene", scene.c_str(), "--frames", "1", "--data-dir",
-              "/tmp/parkade-bench-data", static_cast<char*>(nullptr));
+        execl(PARKADE_BINARY, PARKADE_BINARY, "--scene", scene.c_str(), "--frames", "1",
+              "--data-dir", "/tmp/parkade-bench-data", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
     std::string out;
     char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<std::size_t>(n));
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -98,7 +104,8 @@ int main(int argc, char** argv) {
             if (e.name == "TestDrive") scene = "TestDrive";
     }
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::cout << "Window 1280x720, LP_NUM_THREADS=" << (threads ? threads : "(unset)") << ", " << frames << " frames\n";
+    std::cout << "Window 1280x720, LP_NUM_THREADS=" << (threads ? threads : "(unset)") << ", "
+              << frames << " frames\n";
     const Stats empty = stats(runWindow("", frames, true));
     const Stats full = stats(runWindow(scene, frames, false));
     std::vector<double> starts;
@@ -107,6 +114,7 @@ int main(int argc, char** argv) {
     std::printf("%-26s %10s %10s\n", "frame time (ms)", "median", "p95");
     std::printf("%-26s %10.2f %10.2f\n", "empty frame", empty.median, empty.p95);
     std::printf("%-26s %10.2f %10.2f\n", scene.c_str(), full.median, full.p95);
-    std::printf("first frame after start   %10.1f ms (median of 5 runs of %s)\n", first.median, scene.c_str());
+    std::printf("first frame after start   %10.1f ms (median of 5 runs of %s)\n", first.median,
+                scene.c_str());
     return 0;
 }
