@@ -105,7 +105,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroyed_ = false;
     bool startQueued_ = false;
-    bool destroying_ = false;  // destroy was asked for; no more callbacks
+    bool destroying_ = false;                          // destroy was asked for; no more callbacks
     std::size_t slot_ = static_cast<std::size_t>(-1);  // index in the engine's component list
 };
 

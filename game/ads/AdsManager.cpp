@@ -60,8 +60,8 @@ void AdsManager::useTestIds() {
     for (std::string* id :
          {&admobAdaptiveBannerId, &admobSmartBannerId, &admobNormalBannerId,
           &admobAdaptiveBannerIdNew, &admobSmartBannerIdNew, &admobNormalBannerIdNew,
-          &admobAdaptiveBannerIdGameplay, &admobSmartBannerIdGameplay,
-          &admobNormalBannerIdGameplay, &admobMediumRectBannerId})
+          &admobAdaptiveBannerIdGameplay, &admobSmartBannerIdGameplay, &admobNormalBannerIdGameplay,
+          &admobMediumRectBannerId})
         *id = mobileads::TestUnits::Banner;
     admobAppOpenId = mobileads::TestUnits::AppOpen;
     for (std::string* id : {&admobInterstitialId, &admobInterstitialIdNew,
@@ -128,8 +128,7 @@ engine::Routine AdsManager::InitilizeAdGameplay() {
 
 // This build stands in for the Android app, so the routine has no platform to refuse.
 engine::Routine AdsManager::InitializeFacebookAds() {
-    co_await engine::Wait::until(
-        [] { return remoteFetched() && remote() && remote()->fbAds; });
+    co_await engine::Wait::until([] { return remoteFetched() && remote() && remote()->fbAds; });
     sdk::audience::AudienceNetworkAds::Initialize();
     co_await engine::Wait::until([] { return sdk::audience::AudienceNetworkAds::IsInitialized(); });
     const float every = static_cast<float>(timeToLoadAds);

@@ -104,8 +104,7 @@ class AdsManager : public engine::Component {
     int timeToLoadAds = 3;
     bool testMode = false;
     bool useAppOpenAd = false;
-    engine::Ref<engine::Entity> coinsEarnedPanel, coinsDoublePanel, noInternetPanel,
-        noAdsAvailable;
+    engine::Ref<engine::Entity> coinsEarnedPanel, coinsDoublePanel, noInternetPanel, noAdsAvailable;
 
     // --- Ad objects (empty when absent) ----------------------------------------------------
     std::shared_ptr<sdk::mobileads::BannerView> bannerAd, newbannerAd, GameplaybannerAd;
@@ -176,8 +175,7 @@ class AdsManager : public engine::Component {
                        const std::string& message);
     void OnShowStart(const std::string& placementId);
     void OnShowClick(const std::string& placementId);
-    void OnShowComplete(const std::string& placementId,
-                        sdk::videoads::ShowCompletionState state);
+    void OnShowComplete(const std::string& placementId, sdk::videoads::ShowCompletionState state);
 
     // === Small banners ========================================================================
     void InitialzeAdmobBannerAd();

@@ -36,7 +36,8 @@ Bounds boundsOf(const Mesh& mesh) {
 // the GL driver draws on the processor.
 float chooseRenderScale() {
     float scale = RenderSettings::get().renderScale;
-    if (const char* env = std::getenv("PARKADE_RENDER_SCALE")) scale = static_cast<float>(std::atof(env));
+    if (const char* env = std::getenv("PARKADE_RENDER_SCALE"))
+        scale = static_cast<float>(std::atof(env));
     if (scale <= 0.f) {
         const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         const std::string renderer = r ? r : "";
@@ -133,7 +134,8 @@ void GlBackend::prepareSceneTarget(int width, int height) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              sceneDepth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::warning("The scaled scene target is not supported: the scene is drawn at full size");
         scale_ = 1.f;
@@ -145,7 +147,8 @@ void GlBackend::resolveScene() {
     sceneUsed_ = false;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
     bind(Binding{0, 0, 0, width_, height_});
     screenTouched_ = true;
 }

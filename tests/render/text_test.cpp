@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui_painter.h"
+#include "render_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+Rect boundsOf(const UiDrawList& l) {
+    Rect r{Vec2(1e9f), Vec2(-1e9f)};
+    for (const UiQuad& q : l.quads) {
+        r.min = glm::min(r.min, q.rect.min);
+        r.max = glm::max(r.max, q.rect.max);
+    }
+    return r;
+}
+
+class TextTest : public ::testing::Test {
+  protected:
+    Font* font = nullptr;
+    void SetUp() override {
+        font = FontLibrary::get(FontStyle::Regular);
+        if (!font) GTEST_SKIP() << "no DejaVu font here (fonts-dejavu-core)";
+    }
+};
+
+TEST_F(TextTest, AlignmentPlacesTheGlyphsInsideTheBox) {
+    const Rect box{{100.f, 100.f}, {500.f, 300.f}};
+    struct Case {
+        TextAlign align;
+        int horizontal;  // -1 left, 0 centre, 1 right
+        int vertical;    // -1 top, 0 middle, 1 bottom
+    };
+    const Case cases[] = {{TextAlign::UpperLeft, -1, -1},  {TextAlign::UpperCenter, 0, -1},
+                          {TextAlign::MiddleCenter, 0, 0}, {TextAlign::MiddleRight, 1, 0},
+                          {TextAlign::LowerLeft, -1, 1},   {TextAlign::LowerRight, 1, 1}};
+    for (const Case& c : cases) {
+        UiDrawList out;
+        TextStyle style;
+        style.pixelSize = 32.f;
+        style.align = c.align;
+        const Rect covered = TextLayout::layout(*font, "Park here", box, style, out);
+        ASSERT_EQ(out.quads.size(), 8u) << "one quad per visible glyph";
+        EXPECT_EQ(boundsOf(out).min, covered.min);
+        EXPECT_GE(covered.min.x, box.min.x - 2.f);
+        EXPECT_LE(covered.max.x, box.max.x + 2.f);
+        const float left = covered.min.x - box.min.x, right = box.max.x - covered.max.x;
+        const float top = covered.min.y - box.min.y, bottom = box.max.y - covered.max.y;
+        // The gap on the aligned side is small; centred, both gaps match.
+        const float hGap = c.horizontal < 0   ? left
+                           : c.horizontal > 0 ? right
+                                              : std::abs(left - right);
+        const float vGap = c.vertical < 0 ? top : c.vertical > 0 ? bottom : std::abs(top - bottom);
+        EXPECT_LT(hGap, 5.f) << static_cast<int>(c.align);
+        EXPECT_LT(vGap, 16.f) << static_cast<int>(c.align);
+    }
+}
+
+TEST_F(TextTest, LongLinesWrapBetweenWordsAndNewlinesBreak) {
+    const auto text = TextLayout::decode("one two three four five six seven");
+    const auto lines = TextLayout::breakLines(*font, text, 24.f, 150.f);
+    EXPECT_GT(lines.size(), 2u);
+    for (const auto& l : lines) EXPECT_LE(TextLayout::lineWidth(*font, l, 24.f), 150.f + 1e-3f);
+    EXPECT_EQ(TextLayout::breakLines(*font, TextLayout::decode("a\nb\n"), 24.f, 0.f).size(), 3u);
+    // A single word wider than the box stays whole.
+    EXPECT_EQ(TextLayout::breakLines(*font, TextLayout::decode("Supercalifragilistic"), 24.f, 20.f)
+                  .size(),
+              1u);
+}
+
+TEST_F(TextTest, BiggerTextIsWiderAndGlyphsComeFromOneAtlas) {
+    EXPECT_GT(TextLayout::lineWidth(*font, U"Parking", 48.f),
+              1.8f * TextLayout::lineWidth(*font, U"Parking", 24.f));
+    UiDrawList out;
+    TextStyle style;
+    style.pixelSize = 20.f;
+    TextLayout::layout(*font, "ab", {{0.f, 0.f}, {100.f, 40.f}}, style, out);
+    ASSERT_EQ(out.quads.size(), 2u);
+    EXPECT_EQ(out.quads[0].texture, out.quads[1].texture);
+    EXPECT_TRUE(out.quads[0].texture->valid());
+    EXPECT_EQ(Font::bucketFor(19.f), 20);
+    EXPECT_EQ(Font::bucketFor(500.f), 128);
+}
+
+TEST(TextDecode, Utf8AndBrokenBytes) {
+    EXPECT_EQ(TextLayout::decode("Aé€"), (std::u32string{U'A', U'é', U'€'}));
+    EXPECT_EQ(TextLayout::decode("a\xff"
+                                 "b"),
+              (std::u32string{U'a', U'?', U'b'}));
+    EXPECT_EQ(TextLayout::decode("\xc3"), std::u32string{U'?'}) << "cut short";
+}
+
+TEST(FontLibraryMissing, ReportsOnceAndTextsAreSkipped) {
+    const std::string dir = FontLibrary::fontDir();
+    FontLibrary::setFontDir("/nonexistent-font-dir");
+    LogCapture log;
+    EXPECT_EQ(FontLibrary::get(FontStyle::Bold), nullptr);
+    EXPECT_EQ(FontLibrary::get(FontStyle::Bold), nullptr);
+    EXPECT_EQ(log.count("Font missing"), 1u);
+    EXPECT_TRUE(log.contains("fonts-dejavu-core"));
+
+    auto clock = std::make_shared<SimulatedClock>();
+    Engine engine{{clock, 0.02f}};
+    engine.setBuildList({{0, "T", [](Scene&) {}}});
+    engine.loadSceneNow("T");
+    Entity& canvas = engine.activeScene()->createEntity("Canvas");
+    canvas.addComponent<Canvas>();
+    Entity& t = engine.activeScene()->createEntity("Text", &canvas);
+    t.addComponent<RectTransform>().place({0.5f, 0.5f}, {400.f, 100.f});
+    t.addComponent<Text>().text = "Hello";
+    UiDrawList list;
+    UiPainter::paint(engine, list);
+    EXPECT_TRUE(list.quads.empty());
+    FontLibrary::setFontDir(dir);
+}
+
+TEST(FontLoad, RejectsWhatIsNotAFont) {
+    std::string error;
+    EXPECT_EQ(Font::load("/nonexistent.ttf", error), nullptr);
+    EXPECT_NE(error.find("no font file"), std::string::npos);
+    EXPECT_EQ(Font::load("/proc/self/status", error), nullptr);
+    EXPECT_NE(error.find("not a TrueType font"), std::string::npos);
+}
+
+}  // namespace

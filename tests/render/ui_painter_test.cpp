@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite_library.h"
+#include "engine/ui/ui_painter.h"
+#include "render_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class UiPainterTest : public rendertest::RenderFixture {
+  protected:
+    Entity* canvas = nullptr;
+    void SetUp() override {
+        RenderFixture::SetUp();
+        canvas = &scene().createEntity("Canvas");
+        canvas->addComponent<Canvas>();  // 1920×1080 on 1280×720: two thirds
+    }
+    Entity& widget(const char* name, Entity* parent, Vec2 size, Vec2 pos = {}) {
+        Entity& e = scene().createEntity(name, parent ? parent : canvas);
+        e.addComponent<RectTransform>().place({0.5f, 0.5f}, size, pos);
+        return e;
+    }
+    UiDrawList paint() {
+        UiDrawList list;
+        UiPainter::paint(engine, list);
+        return list;
+    }
+    static Rect bounds(const UiDrawList& l, std::size_t from = 0) {
+        Rect r{Vec2(1e9f), Vec2(-1e9f)};
+        for (std::size_t i = from; i < l.quads.size(); ++i) {
+            r.min = glm::min(r.min, l.quads[i].rect.min);
+            r.max = glm::max(r.max, l.quads[i].rect.max);
+        }
+        return r;
+    }
+};
+
+TEST_F(UiPainterTest, ImagesLandWhereTheirRectsSayInScreenPixels) {
+    Entity& panel = widget("Panel", nullptr, {600.f, 300.f}, {300.f, 150.f});
+    panel.addComponent<Image>().color = {1.f, 0.f, 0.f, 1.f};
+    const UiDrawList l = paint();
+    ASSERT_EQ(l.quads.size(), 1u);
+    // Centre (960+300, 540+150) canvas units → (840, 260) pixels, y down; 400×200 pixels.
+    EXPECT_NEAR(l.quads[0].rect.min.x, 640.f, 1e-3f);
+    EXPECT_NEAR(l.quads[0].rect.min.y, 160.f, 1e-3f);
+    EXPECT_NEAR(l.quads[0].rect.max.x, 1040.f, 1e-3f);
+    EXPECT_NEAR(l.quads[0].rect.max.y, 360.f, 1e-3f);
+    EXPECT_EQ(l.quads[0].texture, nullptr);
+}
+
+TEST_F(UiPainterTest, LaterSiblingsAndHigherCanvasesDrawOnTop) {
+    widget("A", nullptr, {100.f, 100.f}).addComponent<Image>().color = {1.f, 0.f, 0.f, 1.f};
+    widget("B", nullptr, {100.f, 100.f}).addComponent<Image>().color = {0.f, 1.f, 0.f, 1.f};
+    Entity& top = scene().createEntity("Top");
+    top.addComponent<Canvas>().sortingOrder = 5;
+    Entity& over = scene().createEntity("Over", &top);
+    over.addComponent<RectTransform>().place({0.5f, 0.5f}, {10.f, 10.f});
+    over.addComponent<Image>().color = {0.f, 0.f, 1.f, 1.f};
+    canvas->getComponent<Canvas>()->sortingOrder = 1;
+    const UiDrawList l = paint();
+    ASSERT_EQ(l.quads.size(), 3u);
+    EXPECT_EQ(l.quads[0].color.r, 1.f);
+    EXPECT_EQ(l.quads[1].color.g, 1.f);
+    EXPECT_EQ(l.quads[2].color.b, 1.f);
+}
+
+TEST_F(UiPainterTest, ButtonsShowPressedAndDisabledLooks) {
+    Entity& b = widget("Button", nullptr, {200.f, 80.f});
+    b.addComponent<Image>().color = {1.f, 1.f, 1.f, 1.f};
+    auto& button = b.addComponent<Button>();
+    struct Case {
+        bool interactable;
+        bool pressed;
+        Vec4 expected;
+    };
+    const Case cases[] = {{true, false, {1.f, 1.f, 1.f, 1.f}},
+                          {true, true, {0.78f, 0.78f, 0.78f, 1.f}},
+                          {false, false, {0.78f, 0.78f, 0.78f, 0.5f}},
+                          {false, true, {0.78f, 0.78f, 0.78f, 0.5f}}};
+    for (const Case& c : cases) {
+        button.interactable = c.interactable;
+        if (c.pressed)
+            button.pointerDown({});
+        else
+            button.pointerUp({}, false);
+        const UiDrawList l = paint();
+        ASSERT_EQ(l.quads.size(), 1u);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(l.quads[0].color[k], c.expected[k], 1e-5f);
+    }
+}
+
+TEST_F(UiPainterTest, AScrollViewClipsItsContent) {
+    Entity& view = widget("View", nullptr, {300.f, 300.f});
+    view.addComponent<ScrollView>();
+    Entity& content = widget("Content", &view, {900.f, 300.f}, {300.f, 0.f});
+    content.addComponent<Image>();
+    widget("Outside", nullptr, {900.f, 30.f}).addComponent<Image>();
+    const UiDrawList l = paint();
+    ASSERT_EQ(l.quads.size(), 2u);
+    const Rect clip = UiPainter::toScreen(*canvas->getComponent<Canvas>(),
+                                          view.getComponent<RectTransform>()->canvasRect());
+    EXPECT_NEAR(l.quads[0].rect.min.x, clip.min.x, 1e-3f);
+    EXPECT_NEAR(l.quads[0].rect.max.x, clip.max.x, 1e-3f);
+    // The content starts at the view's left edge: a third of it shows.
+    EXPECT_NEAR(l.quads[0].uvMax.x, 1.f / 3.f, 1e-4f);
+    EXPECT_GT(l.quads[1].rect.size().x, clip.size().x)
+        << "what is not inside the view is not clipped";
+}
+
+TEST_F(UiPainterTest, FillAmountAndSpritesShapeTheQuads) {
+    Entity& bar = widget("Bar", nullptr, {300.f, 30.f});
+    auto& img = bar.addComponent<Image>();
+    img.fillAmount = 0.25f;
+    UiDrawList l = paint();
+    ASSERT_EQ(l.quads.size(), 1u);
+    EXPECT_NEAR(l.quads[0].rect.size().x, 50.f, 1e-3f);
+    EXPECT_NEAR(l.quads[0].uvMax.x, 0.25f, 1e-5f);
+    img.fillAmount = 1.f;
+    img.sprite = "Rounded";
+    l = paint();
+    EXPECT_EQ(l.quads.size(), 6u)
+        << "nine-sliced; a bar too thin for its corners has no middle row";
+    bar.getComponent<RectTransform>()->setSizeDelta({300.f, 300.f});
+    l = paint();
+    EXPECT_EQ(l.quads.size(), 9u) << "nine-sliced";
+    EXPECT_NE(l.quads[0].texture, nullptr);
+    EXPECT_NEAR(l.quads[0].rect.size().x, 31.f * 2.f / 3.f, 1e-3f) << "corners keep their size";
+    img.sprite = "Circle";
+    img.preserveAspect = true;
+    l = paint();
+    ASSERT_EQ(l.quads.size(), 1u);
+    EXPECT_NEAR(l.quads[0].rect.size().x, l.quads[0].rect.size().y, 1e-3f);
+    LogCapture log;
+    img.sprite = "NoSuchSprite";
+    l = paint();
+    EXPECT_EQ(l.quads[0].texture, nullptr);
+    EXPECT_TRUE(log.contains("Unknown sprite 'NoSuchSprite'"));
+}
+
+TEST_F(UiPainterTest, RawImagesDrawTheirPicture) {
+    Entity& pic = widget("Pic", nullptr, {100.f, 100.f});
+    auto& raw = pic.addComponent<RawImage>();
+    UiDrawList l = paint();
+    ASSERT_EQ(l.quads.size(), 1u);
+    EXPECT_EQ(l.quads[0].texture, nullptr) << "no picture yet: plain";
+    auto image = std::make_shared<ImageData>();
+    image->width = image->height = 2;
+    image->rgba.assign(16, 200);
+    raw.texture = image;
+    l = paint();
+    EXPECT_EQ(l.quads[0].texture, image);
+}
+
+TEST(Sprites, AreWhiteShapesWithSoftEdges) {
+    auto circle = SpriteLibrary::get("Circle");
+    ASSERT_TRUE(circle && circle->valid());
+    auto alphaAt = [&](int x, int y) {
+        return circle->rgba[(static_cast<std::size_t>(y) * circle->width + x) * 4 + 3];
+    };
+    const int n = SpriteLibrary::kSize;
+    EXPECT_EQ(alphaAt(n / 2, n / 2), 255);
+    EXPECT_EQ(alphaAt(0, 0), 0);
+    EXPECT_EQ(circle->rgba[0], 255);
+    EXPECT_EQ(SpriteLibrary::get("Circle"), circle) << "made once";
+    EXPECT_EQ(SpriteLibrary::get(""), nullptr);
+    for (const char* name : {"Ring", "Gradient", "SteeringWheel", "Arrow", "Star"})
+        EXPECT_NE(SpriteLibrary::get(name), nullptr) << name;
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Checks a screenshot of the render sample at 1280×720: that it shows a scene (not a blank
+// or one-colour picture, the sky above the ground) and that the panel's title text has its
+// pixels where the UI layout puts the title's glyphs, and none elsewhere in the panel.
+//
+//   screenshot_check SHOT.png
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "content/build_list.h"
+#include "content/samples/render_sample.h"
+#include "engine/core/engine.h"
+#include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_painter.h"
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    unsigned char* px = nullptr;
+    ~Picture() { stbi_image_free(px); }
+    engine::Vec3 at(int x, int y) const {
+        const unsigned char* p = px + (static_cast<std::size_t>(y) * w + x) * 3;
+        return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f};
+    }
+};
+
+int failures = 0;
+void check(bool ok, const char* what) {
+    std::printf("%s: %s\n", ok ? "ok  " : "FAIL", what);
+    if (!ok) ++failures;
+}
+
+bool isTitleColour(engine::Vec3 c) {
+    const engine::Vec3 want(content::RenderSampleTitle::kColor);
+    return glm::distance(c, want) < 0.25f;
+}
+
+// The title's glyph quads and the panel's rect, as the UI lays them out on this screen.
+bool layout(engine::Rect& title, engine::Rect& panel) {
+    engine::Screen::setSize(1280, 720);
+    auto clock = std::make_shared<engine::SimulatedClock>();
+    engine::Engine engine{{clock, 0.02f}};
+    engine.setBuildList(content::buildList());
+    if (!engine.loadSceneNow("RenderSample")) return false;
+    engine::Entity* t = engine.findPath(content::RenderSampleTitle::kEntityPath);
+    if (!t) return false;
+    const auto* canvas = t->getComponentInParent<engine::Canvas>();
+    panel = engine::UiPainter::toScreen(
+        *canvas, t->parent()->getComponent<engine::RectTransform>()->canvasRect());
+    engine::UiDrawList all;
+    engine::UiPainter::paintCanvas(*canvas, all);
+    title = engine::Rect{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+    for (const auto& q : all.quads)
+        if (q.texture && q.color == content::RenderSampleTitle::kColor) {
+            title.min = glm::min(title.min, q.rect.min);
+            title.max = glm::max(title.max, q.rect.max);
+        }
+    return title.min.x < title.max.x;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshot_check SHOT.png\n");
+        return 2;
+    }
+    Picture pic;
+    int n = 0;
+    pic.px = stbi_load(argv[1], &pic.w, &pic.h, &n, 3);
+    check(pic.px && pic.w == 1280 && pic.h == 720, "a 1280x720 PNG");
+    if (!pic.px) return 1;
+
+    // A scene: many colours, light and dark.
+    std::set<int> colours;
+    double sum = 0, sum2 = 0;
+    for (int y = 0; y < pic.h; y += 4)
+        for (int x = 0; x < pic.w; x += 4) {
+            const engine::Vec3 c = pic.at(x, y);
+            colours.insert(static_cast<int>(c.r * 31) << 10 | static_cast<int>(c.g * 31) << 5 |
+                           static_cast<int>(c.b * 31));
+            const double l = 0.3 * c.r + 0.6 * c.g + 0.1 * c.b;
+            sum += l;
+            sum2 += l * l;
+        }
+    const double count = static_cast<double>((pic.w / 4) * (pic.h / 4));
+    const double spread = std::sqrt(std::max(0.0, sum2 / count - (sum / count) * (sum / count)));
+    check(colours.size() > 60, "not blank: many colours");
+    check(spread > 0.05, "not flat: light and dark areas");
+    const engine::Vec3 sky = pic.at(900, 10), ground = pic.at(640, 700);
+    check(sky.b > sky.r + 0.1f, "blue sky at the top");
+    check(std::abs(ground.r - ground.b) < 0.15f && ground.r < 0.8f, "grey ground at the bottom");
+
+    engine::Rect title, panel;
+    check(layout(title, panel), "the title is laid out");
+    int inside = 0, elsewhere = 0;
+    for (int y = static_cast<int>(panel.min.y); y < static_cast<int>(panel.max.y); ++y)
+        for (int x = static_cast<int>(panel.min.x); x < static_cast<int>(panel.max.x); ++x) {
+            if (x < 0 || y < 0 || x >= pic.w || y >= pic.h || !isTitleColour(pic.at(x, y)))
+                continue;
+            const bool inTitle = x >= title.min.x - 1 && x <= title.max.x + 1 &&
+                                 y >= title.min.y - 1 && y <= title.max.y + 1;
+            (inTitle ? inside : elsewhere)++;
+        }
+    const double area = (title.max.x - title.min.x) * (title.max.y - title.min.y);
+    std::printf(
+        "title box (%.0f,%.0f)-(%.0f,%.0f): %d title pixels inside, %d elsewhere in the panel\n",
+        title.min.x, title.min.y, title.max.x, title.max.y, inside, elsewhere);
+    check(inside > area * 0.1, "the title's pixels fill its glyph box");
+    check(elsewhere < 20, "no title-coloured pixels elsewhere in the panel");
+    return failures == 0 ? 0 : 1;
+}
