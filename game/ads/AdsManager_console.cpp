@@ -128,7 +128,8 @@ void addFlags(Builder& b) {
                                            {"reviveme", 5}});
 }
 
-// For each banner view: NAME (it exists), NAMEVisible, NAMELoaded and NAMEUnit.
+// For each banner view: NAME (it exists), NAMEVisible, NAMELoaded and NAMEUnit; for each
+// interstitial slot: NAME (it holds an ad) and NAMEUnit.
 void addViews(Builder& b) {
     for (auto [name, member] : std::initializer_list<std::pair<std::string, mobileads_view>>{
              {"bannerAd", &AdsManager::bannerAd},
@@ -160,8 +161,22 @@ void addViews(Builder& b) {
              {"admobInterstitialAdSplash", &AdsManager::admobInterstitialAdSplash},
              {"admobInterstitialAdMainMenu", &AdsManager::admobInterstitialAdMainMenu}}) {
         b.computed(name, engine::FieldKind::Bool,
-                   [member](AdsManager& m) { return engine::FieldValue(m.*member != nullptr); });
+                   [member](AdsManager& m) { return engine::FieldValue(m.*member != nullptr); })
+            .computed(name + "Unit", engine::FieldKind::String,
+                      [member](AdsManager& m) -> engine::FieldValue {
+                          if (!(m.*member)) return std::monostate{};
+                          return (m.*member)->GetAdUnitID();
+                      });
     }
+    // The readiness queries, as the splash and the chains ask them.
+    for (auto [name, query] : std::initializer_list<std::pair<const char*, bool (AdsManager::*)()>>{
+             {"isSplashAdLoaded", &AdsManager::isSplashAdLoaded},
+             {"isMainMenuAdLoaded", &AdsManager::isMainMenuAdLoaded},
+             {"IsOrvexInterstitialLoaded", &AdsManager::IsOrvexInterstitialLoaded},
+             {"IsOrvexRewardedVideoLoaded", &AdsManager::IsOrvexRewardedVideoLoaded},
+             {"IsFacebookInterstitialLoaded", &AdsManager::IsFacebookInterstitialLoaded}})
+        b.computed(name, engine::FieldKind::Bool,
+                   [query](AdsManager& m) { return engine::FieldValue((m.*query)()); });
     b.computed("fbBannerAd", engine::FieldKind::Bool,
                [](AdsManager& m) { return engine::FieldValue(m.fbBannerAd != nullptr); });
 }

@@ -1,5 +1,7 @@
 // The small banners, the rectangles and the rectangle of the preferred network.
 
+#include <set>
+
 #include "ads_fixture.h"
 #include "engine/core/log.h"
 #include "sdk/audience/ad_view.h"
@@ -206,6 +208,84 @@ TEST_F(AdsTest, TheFacebookRectangleLoaderStopsForGoodOnAnEmptyId) {
     EXPECT_EQ(log.count("Facebook Banner Id Can't Be Empty.."), 1u);
     EXPECT_TRUE(m.isFbBannerLoading);
     EXPECT_EQ(ledger(LedgerKind::Request, AdNetwork::Audience, AdFormat::Rectangle), 0);
+}
+
+// Every placement with an empty unit id logs its own text and asks the network for nothing.
+TEST_F(AdsTest, AnEmptyUnitIdIsLoggedByItsPlacementWhichNeverLoads) {
+    struct Case {
+        std::string AdsManager::*id;
+        const char* text;
+        bool (*absent)(const AdsManager&);
+    };
+    const Case cases[] = {
+        {&AdsManager::admobAdaptiveBannerIdGameplay,
+         "Admob Gameplay Adaptive Banner ID Cannot Be Empty...",
+         [](const AdsManager& m) { return m.GameplaybannerAd == nullptr; }},
+        {&AdsManager::admobMediumRectBannerId, "Admob MediumRect Banner ID Cannot Be Empty...",
+         [](const AdsManager& m) { return m.mediumBannerAd == nullptr; }},
+        {&AdsManager::admobMediumRectBannerIdNew,
+         "Admob New MediumRect Banner ID Cannot Be Empty...",
+         [](const AdsManager& m) { return m.newmediumBannerAd == nullptr; }},
+        {&AdsManager::admobInterstitialIdNew, "Admob Interstitial ID Cannot Be Empty...",
+         [](const AdsManager& m) { return m.admobInterstitialAdNew == nullptr; }},
+        {&AdsManager::admobInterstitialIdSplash, "Admob Splash Interstitial ID Cannot Be Empty...",
+         [](const AdsManager& m) { return m.admobInterstitialAdSplash == nullptr; }},
+        {&AdsManager::admobInterstitialIdMainMenu,
+         "Admob MainMenu Interstitial ID Cannot Be Empty...",
+         [](const AdsManager& m) { return m.admobInterstitialAdMainMenu == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        configure = [c](AdsManager& m) {
+            ownIds(m);
+            m.*c.id = "";
+        };
+        engine::LogCapture log;
+        AdsManager& m = start();
+        runFor(2);
+        EXPECT_EQ(log.count(c.text), 1u);
+        EXPECT_TRUE(c.absent(m));
+        for (const auto& entry : sandbox().ledger().entries())
+            EXPECT_FALSE(entry.kind == LedgerKind::Request && entry.unit.empty());
+        TearDown();
+        SetUp();
+    }
+}
+
+// The menu set logs at info level; the New and Gameplay sets log their loads and failures as
+// errors.
+TEST_F(AdsTest, EachSmallBannerSetLogsItsLoadAndFailureAtItsOwnLevel) {
+    using engine::LogLevel;
+    auto levelsOf = [](const engine::LogCapture& log, const std::string& text) {
+        std::multiset<LogLevel> levels;
+        for (const auto& line : log.lines())
+            if (line.text.rfind(text, 0) == 0) levels.insert(line.level);
+        return levels;
+    };
+    {
+        engine::LogCapture log;
+        AdsManager& m = start();
+        m.InitialzeAdmobBannerAdNew();
+        runFor(2);
+        ASSERT_TRUE(m.isBannerLoaded && m.isBannerLoadedNew && m.isBannerLoadedGameplay);
+        EXPECT_EQ(levelsOf(log, "HandleOnBannerAdLoaded event received... Banner Is Loaded..."),
+                  std::multiset<LogLevel>{LogLevel::Info});
+        EXPECT_EQ(levelsOf(log, "HandleOnBannerAdLoaded event received... New Banner Is Loaded..."),
+                  std::multiset<LogLevel>{LogLevel::Error});
+        EXPECT_EQ(
+            levelsOf(log, "HandleOnBannerAdLoaded event received... Gameplay Banner Is Loaded..."),
+            std::multiset<LogLevel>{LogLevel::Error});
+    }
+    TearDown();
+    SetUp();
+    sandbox().edit(
+        [](sdk::SandboxConfig& c) { c.at(AdNetwork::MobileAds, AdFormat::Banner).fillRate = 0; });
+    engine::LogCapture log;
+    AdsManager& m = start();
+    m.InitialzeAdmobBannerAdNew();
+    runFor(2);
+    EXPECT_EQ(levelsOf(log, "HandleOnBannerAdFailedToLoad event received with message: "),
+              (std::multiset<LogLevel>{LogLevel::Info, LogLevel::Error, LogLevel::Error}));
 }
 
 }  // namespace

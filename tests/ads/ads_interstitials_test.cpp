@@ -266,4 +266,106 @@ TEST_F(AdsTest, TheFacebookRoutineLoadsItsInterstitialWhichLeadsThePriorityTwoCh
         << "asked again at once after it closed";
 }
 
+// An AdMob ad that fails to open is spent like a closed one: logged at error level with the
+// placement's text, the slot empties and a fresh request goes out at once.
+TEST_F(AdsTest, AnInterstitialThatFailsToOpenIsLoggedAndAskedForAgain) {
+    engine::LogCapture log;
+    AdsManager& m = start();
+    runFor(2);
+    ASSERT_TRUE(m.isLoadingAdmobInterstitialMainMenu);
+    sandbox().edit([](sdk::SandboxConfig& s) {
+        s.at(AdNetwork::MobileAds, AdFormat::Interstitial).showFailRate = 1;
+    });
+    const int before = ledger(LedgerKind::Request, AdNetwork::MobileAds, AdFormat::Interstitial);
+    m.ShowInterstitialAdMainMenu(InterstitialAdnetwork::AdmobInterstitial);
+    runFor(0.2);
+    EXPECT_EQ(m.admobInterstitialAdMainMenu, nullptr);
+    EXPECT_FALSE(m.isLoadingAdmobInterstitialMainMenu);
+    EXPECT_EQ(ledger(LedgerKind::Request, AdNetwork::MobileAds, AdFormat::Interstitial),
+              before + 1);
+    bool logged = false;
+    for (const auto& line : log.lines())
+        logged |= line.level == engine::LogLevel::Error &&
+                  line.text.rfind(
+                      "MainMenu Interstitial ad failed to open full screen content with error : ",
+                      0) == 0;
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(log.contains("Interstitial MainMenu ad full screen content closed."));
+    runFor(1);
+    EXPECT_TRUE(m.isLoadingAdmobInterstitialMainMenu);
+}
+
+// How a Facebook interstitial ends decides its flags; either way the loader asks again at once.
+TEST_F(AdsTest, AFacebookInterstitialEndingClosedOrDestroyedIsAskedForAgainAtOnce) {
+    struct Case {
+        sdk::ViewEnd end;
+        const char* logged;
+        const char* notLogged;
+    };
+    const Case cases[] = {
+        {sdk::ViewEnd::Complete, "Interstitial Ad Closed.",
+         "Interstitial activity destroyed without being closed first."},
+        {sdk::ViewEnd::Unknown, "Interstitial activity destroyed without being closed first.",
+         "Interstitial Ad Closed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(sdk::viewEndName(c.end));
+        remote->fbAds = true;
+        sandbox().edit([&](sdk::SandboxConfig& s) {
+            s.at(AdNetwork::Audience, AdFormat::Interstitial).viewEnd = c.end;
+        });
+        engine::LogCapture log;
+        AdsManager& m = start();
+        m.startRoutine(m.InitializeFacebookAds());
+        runFor(3.5);
+        ASSERT_TRUE(m.isFbInterstitialLoaded);
+        m.ShowInterstitialAd(InterstitialAdnetwork::FacebookInterstitial);
+        runFor(1.2);
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_FALSE(log.contains(c.notLogged));
+        EXPECT_EQ(m.isFbInterstititalClosed, c.end == sdk::ViewEnd::Complete);
+        EXPECT_FALSE(m.isFbInterstitialLoaded);
+        EXPECT_TRUE(m.isLoadingFacebookInterstitial) << "a new load is under way";
+        EXPECT_EQ(ledger(LedgerKind::Request, AdNetwork::Audience, AdFormat::Interstitial), 2);
+        runFor(1);
+        EXPECT_TRUE(m.isFbInterstitialLoaded);
+        EXPECT_FALSE(m.isFbInterstititalClosed);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A Facebook load that fails is logged and asked for again at the loader's next tick; an
+// empty placement id stops the loader for good.
+TEST_F(AdsTest, TheFacebookInterstitialLoaderRetriesFailuresButNotAnEmptyId) {
+    remote->fbAds = true;
+    sandbox().edit([](sdk::SandboxConfig& s) {
+        s.at(AdNetwork::Audience, AdFormat::Interstitial).fillRate = 0;
+    });
+    engine::LogCapture log;
+    AdsManager& m = start();
+    m.startRoutine(m.InitializeFacebookAds());
+    runFor(3.5);
+    EXPECT_TRUE(log.contains("Facebook Interstitial Ad Failed To Load With Error: "));
+    EXPECT_FALSE(m.isFbInterstitialLoaded || m.isLoadingFacebookInterstitial ||
+                 m.isFbInterstititalClosed);
+    runFor(3);
+    EXPECT_EQ(ledger(LedgerKind::Request, AdNetwork::Audience, AdFormat::Interstitial), 2);
+    TearDown();
+    SetUp();
+
+    remote->fbAds = true;
+    configure = [](AdsManager& manager) {
+        ownIds(manager);
+        manager.fbInterstitialId = "";
+    };
+    engine::LogCapture emptyLog;
+    AdsManager& empty = start();
+    empty.startRoutine(empty.InitializeFacebookAds());
+    runFor(12);
+    EXPECT_EQ(emptyLog.count("Facebook Interstitial Id Can't Be Empty.."), 1u);
+    EXPECT_TRUE(empty.isLoadingFacebookInterstitial);
+    EXPECT_EQ(ledger(LedgerKind::Request, AdNetwork::Audience, AdFormat::Interstitial), 0);
+}
+
 }  // namespace

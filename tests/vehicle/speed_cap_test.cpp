@@ -39,6 +39,8 @@ struct CapCase {
     float kmh;
 };
 
+void PrintTo(const CapCase& c, std::ostream* os) { *os << "cap " << c.kmh << " km/h"; }
+
 class CapTest : public CarTest, public ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(CapTest, CapSetsTheMaximumAndTheGearsFollowAtTheNextStep) {
