@@ -2,6 +2,7 @@
 
 #include "game/ads/AdmobBanner.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/SetRewardType.h"
 #include "game/menu/GetImageFromURL.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuManager.h"
@@ -18,6 +19,7 @@ void registerGameClasses() {
     AAA::registerClass();
     AdsManager::registerClass();
     AdmobBanner::registerClass();
+    SetRewardType::registerClass();
     FirebaseManager::registerClass();
     MenuManager::registerClass();
     MainMenu::registerClass();

@@ -1,22 +1,21 @@
-// The daily-reward panel: the calendar widget with its seven day tiles.
+// The daily-reward panel: the calendar widget with its seven day tiles, paying into the
+// player's coin balance.
 
 #include "content/menu/menu_scene_parts.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/core/strings.h"
 #include "engine/ui/graphic.h"
 #include "game/shell/PlayerState.h"
+#include "sdk/widgets/daily_reward_calendar.h"
 
 namespace content::menu {
 namespace {
 
 using engine::Ref;
 
-struct DayTiles {
-    std::vector<Ref<engine::Text>> rewardLabels;
-    std::vector<Ref<engine::Entity>> todayMarks, claimedMarks;
-};
-
-void buildDayTile(MenuScene& m, engine::Entity& parent, int day, DayTiles& calendar) {
+// One day's tile: its name, its reward, the today mark along its foot and the claimed cover.
+void buildDayTile(MenuScene& m, engine::Entity& parent, int day,
+                  sdk::widgets::DailyRewardCalendar& calendar) {
     engine::Entity& tile = uiObject(m.scene, engine::cat("Day", day), parent,
                                     {0.14f + 0.12f * (day - 1), 0.55f}, {200, 260});
     tile.addComponent<engine::Image>().color = kCard;
@@ -37,14 +36,20 @@ void buildDayTile(MenuScene& m, engine::Entity& parent, int day, DayTiles& calen
 void buildDailyRewardPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "DailyRewardPanel", kBackdrop);
     m.menu.dailyRewardPanel = Ref<engine::Entity>(p);
-    DayTiles calendar;
+    auto& calendar = p.addComponent<sdk::widgets::DailyRewardCalendar>();
+    calendar.coinKey = game::keys::Winscore.name;
     uiText(m.scene, "Title", p, "DAILY REWARD", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color =
         kAccent;
-    for (int day = 1; day <= 7; ++day) buildDayTile(m, p, day, calendar);
-    uiText(m.scene, "Status", p, "", {0.5f, 0.3f}, {1200, 70}, {}, 48.f);
-    uiButton(m.scene, "Claim", p, "CLAIM", {0.5f, 0.17f}, {360, 110}, {}, "DailyRewardCalendar",
-             "Claim");
-    menuOp(m, p, "Close", "CLOSE", "SetFalse", {0.92f, 0.92f}, {220, 80}, {}, p.path());
+    for (int day = 1; day <= sdk::widgets::DailyRewardStreak::kDays; ++day)
+        buildDayTile(m, p, day, calendar);
+    calendar.statusText =
+        Ref<engine::Text>(uiText(m.scene, "Status", p, "", {0.5f, 0.3f}, {1200, 70}, {}, 48.f));
+    engine::Button& claim =
+        uiButton(m.scene, "Claim", p, "CLAIM", {0.5f, 0.17f}, {360, 110}, {}, "", "");
+    claim.onClick = {{"DailyRewardCalendar", "Claim", {}, Ref<engine::Component>(calendar)}};
+    calendar.claimButton = Ref<engine::Button>(claim);
+    // Top left, where every screen has its way back (the coin bar holds the top right).
+    menuOp(m, p, "Close", "CLOSE", "SetFalse", {0.08f, 0.92f}, {220, 80}, {}, p.path());
 }
 
 }  // namespace content::menu

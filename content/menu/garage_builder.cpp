@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
 #include "engine/ui/graphic.h"
+#include "game/ads/SetRewardType.h"
 
 namespace content::menu {
 namespace {
@@ -27,7 +28,7 @@ void buildStage(MenuScene& m, engine::Entity& showroom) {
     sun.addComponent<engine::Light>().intensity = 1.1f;
 }
 
-// The camera on the showroom rig, looking at the turntable from the front left.
+// The camera on the showroom rig, a little above the turntable and in front of it.
 void buildCamera(MenuScene& m) {
     engine::Entity& rig = m.showroom.entity();
     engine::Entity& cam = m.scene.createEntity("MainCamera", &rig);
@@ -64,7 +65,7 @@ void buildCars(MenuScene& m, engine::Entity& turntable) {
 // The car's information board: its name and handling, shown beside the car.
 void buildBoard(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSpec& car) {
     engine::Entity& board =
-        uiObject(m.scene, engine::cat("Board", i), parent, {0.86f, 0.56f}, {440, 380});
+        uiObject(m.scene, engine::cat("Board", i), parent, {0.87f, 0.56f}, {440, 380});
     board.addComponent<engine::Image>().color = kCard;
     uiText(m.scene, "Name", board, car.name, {0.5f, 0.86f}, {420, 70}, {}, 46.f).color = kAccent;
     const std::string lines[] = {
@@ -102,6 +103,9 @@ void buildBuyControls(MenuScene& m, engine::Entity& parent) {
     engine::Button& video = uiButton(m.scene, "WatchVideo", buy, "", {0.75f, 0.5f}, {420, 110}, {},
                                      "SetRewardType", "SetCurrentRewardAdType");
     video.entity().getComponent<engine::Image>()->color = kCalm;
+    auto& reward = video.entity().addComponent<game::SetRewardType>();
+    reward.currentRewardAdType = game::RewardAdType::unlockCar;
+    video.onClick.back().target = engine::Ref<engine::Component>(reward);
     engine::Text* label = video.entity().getComponentInChildren<engine::Text>(true);
     label->text = "Unlock Car 0/0";
     m.menu.numOfAdsToUnlockCarText = Ref<engine::Text>(label);
@@ -138,6 +142,8 @@ void buildShowroom(MenuScene& m) {
     engine::Entity& showroom = m.scene.createEntity("Showroom");
     buildStage(m, showroom);
     engine::Entity& turntable = m.scene.createEntity("VehicleRoot", &showroom);
+    // The cars face the camera from a three-quarter angle: nose and left flank in view.
+    turntable.transform().setLocalEulerAngles({0.f, 215.f, 0.f});
     buildCars(m, turntable);
     buildCamera(m);
 }
@@ -147,8 +153,8 @@ void buildGaragePanel(MenuScene& m) {
     m.menu.MainmenuPanels[game::MenuManager::kGaragePanel] = Ref<engine::Entity>(p);
     uiText(m.scene, "Title", p, "GARAGE", {0.5f, 0.92f}, {800, 120}, {}, 90.f).color = kAccent;
     menuButton(m, p, "GarageBack", "BACK", {0.08f, 0.92f}, {220, 80});
-    engine::Button& prev = menuButton(m, p, "Prev", "<", {0.06f, 0.5f}, {140, 180});
-    engine::Button& next = menuButton(m, p, "Next", ">", {0.64f, 0.5f}, {140, 180});
+    engine::Button& prev = menuButton(m, p, "Prev", "<", {0.22f, 0.5f}, {140, 180});
+    engine::Button& next = menuButton(m, p, "Next", ">", {0.71f, 0.5f}, {140, 180});
     prev.entity().setActive(false);
     m.menu.prevBtn = Ref<engine::Entity>(prev.entity());
     m.menu.nextBtn = Ref<engine::Entity>(next.entity());

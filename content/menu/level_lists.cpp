@@ -64,9 +64,10 @@ void buildModeSelection(MenuScene& m) {
     m.menu.modeSelection = Ref<engine::Entity>(p);
     uiText(m.scene, "Title", p, "CHOOSE A MODE", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color =
         kAccent;
-    menuButton(m, p, "Modern", "MODERN", {0.3f, 0.55f}, {420, 260});
-    menuButton(m, p, "City", "CITY", {0.5f, 0.55f}, {420, 260});
-    menuButton(m, p, "multiLevel", "MULTI-LEVEL", {0.7f, 0.55f}, {420, 260});
+    // Three cards side by side, a gap between them.
+    labelSize(menuButton(m, p, "Modern", "MODERN", {0.26f, 0.55f}, {420, 260}), 56.f);
+    labelSize(menuButton(m, p, "City", "CITY", {0.5f, 0.55f}, {420, 260}), 56.f);
+    labelSize(menuButton(m, p, "multiLevel", "MULTI-LEVEL", {0.74f, 0.55f}, {420, 260}), 56.f);
     menuButton(m, p, "BackModeselect", "BACK", {0.08f, 0.92f}, {220, 80});
     menuOp(m, p, "PromoBrannoc", "Brannoc", "AD_BrannocModeSelection", {0.5f, 0.18f}, {300, 90})
         .entity()

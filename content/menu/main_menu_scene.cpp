@@ -28,6 +28,11 @@ engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& 
                     argument);
 }
 
+void labelSize(engine::Button& button, float fontSize) {
+    if (auto* label = button.entity().getComponentInChildren<engine::Text>(true))
+        label->fontSize = fontSize;
+}
+
 engine::Entity& marker(MenuScene& m, engine::Entity& on, const std::string& name) {
     engine::Entity& mark = uiObject(m.scene, name, on, {1.f, 1.f}, {36, 36}, {-10, -10});
     auto& image = mark.addComponent<engine::Image>();

@@ -94,14 +94,16 @@ void buildMainPanel(MenuScene& m) {
     menuButton(m, p, "RateUs", "RATE US", {0.1f, 0.08f}, {280, 70});
     menuButton(m, p, "MoreGames", "MORE GAMES", {0.26f, 0.08f}, {280, 70});
     menuButton(m, p, "Privcypolicy", "PRIVACY", {0.42f, 0.08f}, {280, 70});
-    // The promoted games, each a small tile.
+    // The promoted games: two rows of three tiles in the lower right corner, each wide
+    // enough for the longest name.
     const char* games[] = {"Brannoc", "Yarrowind", "Pellinor", "Quenstead", "Haldrum", "Corvessa"};
     for (int i = 0; i < 6; ++i) {
         const std::string game = games[i];
-        menuOp(m, p, "Promo" + game, game, "AD_" + game, {0.57f + 0.075f * i, 0.08f}, {135, 70})
-            .entity()
-            .getComponent<engine::Image>()
-            ->color = kCalm;
+        const engine::Vec2 anchor{0.64f + 0.12f * static_cast<float>(i % 3),
+                                  i < 3 ? 0.145f : 0.075f};
+        engine::Button& tile = menuOp(m, p, "Promo" + game, game, "AD_" + game, anchor, {210, 62});
+        tile.entity().getComponent<engine::Image>()->color = kCalm;
+        labelSize(tile, 30.f);
     }
 }
 

@@ -20,7 +20,8 @@ struct MenuScene {
 };
 
 // The game's menu palette.
-inline constexpr engine::Vec4 kBackdrop{0.07f, 0.09f, 0.13f, 0.96f};
+// Screens are opaque: the showroom behind them must not show through.
+inline constexpr engine::Vec4 kBackdrop{0.07f, 0.09f, 0.13f, 1.f};
 inline constexpr engine::Vec4 kCard{0.13f, 0.16f, 0.22f, 1.f};
 inline constexpr engine::Vec4 kAccent{0.96f, 0.62f, 0.1f, 1.f};
 inline constexpr engine::Vec4 kCalm{0.24f, 0.55f, 0.86f, 1.f};
@@ -39,6 +40,8 @@ engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& 
                        const std::string& label, const std::string& operation, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Vec2 position = {},
                        const std::string& argument = {});
+/// Sets the font size of a button's label (buttons size it from their height).
+void labelSize(engine::Button& button, float fontSize);
 /// A small filled square laid over a button's corner: the marker of a chosen option.
 engine::Entity& marker(MenuScene& m, engine::Entity& on, const std::string& name);
 

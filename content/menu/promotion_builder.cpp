@@ -38,6 +38,7 @@ void buildPromotionTiles(MenuScene& m) {
     engine::Button& fallback =
         menuOp(m, *modes, "PromoDefault", "Brannoc", "AD_Brannoc", {0.86f, 0.2f}, {300, 300});
     fallback.entity().getComponent<engine::Image>()->color = kCalm;
+    labelSize(fallback, 52.f);
     fallback.entity().setActive(false);
     promo.defaultImage = Ref<engine::Entity>(fallback.entity());
 }

@@ -3,6 +3,9 @@
 // of the show operations. The numbers are stored and compared, so they never change.
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -14,6 +17,14 @@ enum class RewardAdType : std::int32_t {
     unlockCar = 4,
     reviveme = 5,
 };
+
+/// The reward kinds by name, for the console and the scene fields that show them.
+inline const std::vector<std::pair<std::string, long long>>& rewardAdTypeNames() {
+    static const std::vector<std::pair<std::string, long long>> names = {
+        {"FixedCoins", 0},         {"DoubleCoins", 1}, {"SkipLevel", 2},
+        {"removeAdsForOneDay", 3}, {"unlockCar", 4},   {"reviveme", 5}};
+    return names;
+}
 
 enum class InterstitialAdnetwork : std::int32_t {
     AdmobInterstitial = 0,

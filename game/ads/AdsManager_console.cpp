@@ -120,12 +120,7 @@ void addFlags(Builder& b) {
         .staticField("isNetConnected", &AdsManager::isNetConnected)
         .staticField("testModeAtStart", &AdsManager::testModeAtStart)
         .field("currentRewardAdType", &AdsManager::currentRewardAdType)
-        .enumNames("currentRewardAdType", {{"FixedCoins", 0},
-                                           {"DoubleCoins", 1},
-                                           {"SkipLevel", 2},
-                                           {"removeAdsForOneDay", 3},
-                                           {"unlockCar", 4},
-                                           {"reviveme", 5}});
+        .enumNames("currentRewardAdType", rewardAdTypeNames());
 }
 
 // For each banner view: NAME (it exists), NAMEVisible, NAMELoaded and NAMEUnit; for each

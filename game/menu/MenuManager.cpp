@@ -11,6 +11,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/shell/PlayerState.h"
+#include "sdk/widgets/daily_reward_calendar.h"
 
 namespace game {
 
@@ -213,6 +214,8 @@ bool onTarget(MenuManager& menu, const std::string& path,
 }  // namespace
 
 void MenuManager::registerClass() {
+    // The ready-made calendar of the daily-reward panel, whose claim button the menu carries.
+    sdk::widgets::DailyRewardCalendar::registerClass();
     using M = MenuManager;
     engine::registerClass<M>("MenuManager")
         .instance([] { return _instance; })

@@ -98,6 +98,7 @@ void DailyRewardCalendar::registerClass() {
         .field("dateOverride", &C::dateOverride)
         .field("claimedMarks", &C::claimedMarks)
         .field("todayMarks", &C::todayMarks)
+        .field("rewardLabels", &C::rewardLabels)
         .field("claimButton", &C::claimButton)
         .field("statusText", &C::statusText)
         .computed("day", engine::FieldKind::Int,

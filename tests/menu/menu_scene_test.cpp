@@ -4,7 +4,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/SetRewardType.h"
 #include "menu_fixture.h"
+#include "sdk/widgets/daily_reward_calendar.h"
 
 namespace menutest {
 namespace {
@@ -88,6 +91,31 @@ TEST_F(MenuScene, TheGarageHasFourteenCarsWithModelsBoardsAndPricedTags) {
     EXPECT_TRUE(anyButtonBound(garage, "MenuManager", "useThisCar", ""));
     EXPECT_TRUE(anyButtonBound(garage, "MenuManager", "ModeSelection", ""));
     EXPECT_TRUE(anyButtonBound(garage, "SetRewardType", "SetCurrentRewardAdType", ""));
+}
+
+// The watch-video button's rewarded view pays out as one step of the shown car's unlock.
+TEST_F(MenuScene, TheWatchVideoButtonAsksForACarUnlock) {
+    game::MenuManager& menu = startMenu();
+    auto* reward = menu.carBuyBtn->getComponentInChildren<game::SetRewardType>(true);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->currentRewardAdType, game::RewardAdType::unlockCar);
+    game::AdsManager::rewardCounter = 3;
+    reward->SetCurrentRewardAdType();  // without an ad manager only the counter changes
+    EXPECT_EQ(game::AdsManager::rewardCounter, 0);
+}
+
+// The daily-reward panel is the calendar widget, paying into the coin balance.
+TEST_F(MenuScene, TheDailyRewardPanelCarriesTheCalendarPayingIntoTheBalance) {
+    game::MenuManager& menu = startMenu();
+    auto* calendar = menu.dailyRewardPanel->getComponent<sdk::widgets::DailyRewardCalendar>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->coinKey, "Winscore");
+    EXPECT_EQ(calendar->rewardLabels.size(), 7u);
+    EXPECT_EQ(calendar->claimedMarks.size(), 7u);
+    EXPECT_EQ(calendar->todayMarks.size(), 7u);
+    ASSERT_TRUE(calendar->claimButton);
+    EXPECT_TRUE(calendar->claimButton->boundTo("DailyRewardCalendar", "Claim"));
+    EXPECT_TRUE(calendar->statusText);
 }
 
 TEST_F(MenuScene, EveryDispatchNameHasItsButton) {
