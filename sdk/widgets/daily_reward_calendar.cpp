@@ -1,5 +1,8 @@
 #include "sdk/widgets/daily_reward_calendar.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -7,6 +10,13 @@
 
 namespace sdk::widgets {
 namespace {
+
+// A balance never wraps: one near the top of the 32-bit range stops at the top.
+std::int32_t addCoins(std::int32_t balance, std::int32_t coins) {
+    const std::int64_t sum = std::int64_t{balance} + coins;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 using engine::Prefs;
 
@@ -64,7 +74,7 @@ void DailyRewardCalendar::Claim() {
     if (coinKey.empty())
         engine::Log::warning("Daily reward: no coin key is set; the reward is not paid");
     else
-        Prefs::setInt(coinKey, Prefs::getInt(coinKey) + coins);
+        Prefs::setInt(coinKey, addCoins(Prefs::getInt(coinKey), coins));
     store(DailyRewardStreak::afterClaim(now, today()));
     engine::Log::info(engine::cat("Daily reward: day ", now.day, " claimed, ", coins, " coins"));
     show(outlook());

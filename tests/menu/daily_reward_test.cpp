@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -123,6 +125,14 @@ TEST_F(DailyRewardWidget, SevenDaysOfGrowingRewardsPaidOncePerDay) {
     EXPECT_EQ(engine::Prefs::getInt("Winscore"), 100 + 200 + 300 + 400 + 500 + 750 + 1000);
     EXPECT_EQ(engine::Prefs::getInt(DailyRewardCalendar::kClaimedDaysKey), 7);
     EXPECT_EQ(engine::Prefs::getInt(DailyRewardCalendar::kLastClaimKey), 20240316);
+}
+
+TEST_F(DailyRewardWidget, ABalanceAtTheTopOfTheRangeStaysThere) {
+    engine::Prefs::setInt("Winscore", std::numeric_limits<std::int32_t>::max() - 10);
+    open();
+    calendar->Claim();
+    EXPECT_EQ(engine::Prefs::getInt("Winscore"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(engine::Prefs::getInt(DailyRewardCalendar::kClaimedDaysKey), 1);
 }
 
 TEST_F(DailyRewardWidget, TheStreakIsKeptInTheStoreAcrossRuns) {
