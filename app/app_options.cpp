@@ -71,6 +71,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             o.fullscreen = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--console") {
+            if (!value(o.consoleFile)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             auto n = engine::parseInt(v);
@@ -114,6 +116,8 @@ std::string usageText() {
            "  --window WxH        the window's size in pixels (default 1280x720)\n"
            "  --frames N          run N frames in the window, then quit\n"
            "  --screenshot FILE   save the last of those frames (default 1) as PNG, then quit\n"
+           "  --console FILE      window: open the developer console and run FILE's lines in it\n"
+           "                      (closed again after the last line)\n"
            "  --offline           the game sees no internet connection\n"
            "  --ads-sandbox FILE  how the ad networks behave (JSON)\n"
            "  --remote-config URL where the remote configuration is fetched from\n"

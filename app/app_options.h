@@ -22,6 +22,7 @@ struct AppOptions {
     bool fullscreen = false;  // --fullscreen
     int windowWidth = 1280;   // --window WxH
     int windowHeight = 720;
+    std::string consoleFile;  // --console FILE: lines typed into the in-game console at start
     std::vector<std::string> passThrough;  // options for the subsystems (ads, remote, …)
 };
 

@@ -33,6 +33,8 @@ class ConsoleOverlay : public engine::OverlaySource {
     bool handleEvent(const SDL_Event& e);
     /// Runs the lines typed since the last call (between frames).
     void runPending(engine::Console& console, engine::ConsoleContext& ctx);
+    /// Queues a line as if it had been typed and entered.
+    void enter(const std::string& line) { pending_.push_back(line); }
     void print(const std::string& text);
 
     void collectOverlay(std::vector<engine::OverlayItem>& out) override;

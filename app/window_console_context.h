@@ -11,7 +11,8 @@ namespace app {
 
 class WindowConsoleContext : public engine::ConsoleContext {
   public:
-    WindowConsoleContext(engine::Engine& engine, std::function<void()> runOneFrame, double fps)
+    /// runOneFrame runs and presents one frame; false when the window is to stop.
+    WindowConsoleContext(engine::Engine& engine, std::function<bool()> runOneFrame, double fps)
         : engine_(engine), runOneFrame_(std::move(runOneFrame)), fps_(fps) {}
 
     engine::Engine& engine() override { return engine_; }
@@ -23,7 +24,7 @@ class WindowConsoleContext : public engine::ConsoleContext {
 
   private:
     engine::Engine& engine_;
-    std::function<void()> runOneFrame_;
+    std::function<bool()> runOneFrame_;
     double fps_;
     engine::LogCapture log_;
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 
 #include "app/device_axes_feed.h"
@@ -23,10 +24,12 @@
 #include "engine/render/overlay_layer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render_module.h"
+#include "sdk/sandbox/ad_sandbox.h"
 
 namespace app {
 namespace {
 
+constexpr int kAdLayer = 500;
 constexpr int kConsoleLayer = 1000;
 
 long long monotonicNanos() {
@@ -45,6 +48,7 @@ WindowSession::WindowSession(GameSession& session) : session_(session) {}
 
 WindowSession::~WindowSession() {
     engine::OverlayLayer::global().remove(&console_);
+    engine::OverlayLayer::global().remove(&ads_);
     if (auto* in = session_.engine().module<engine::InputModule>()) in->setSource(nullptr);
     // GL objects go while the context is still there.
     if (auto* r = session_.engine().module<engine::RenderModule>()) r->setBackend(nullptr);
@@ -165,7 +169,24 @@ void WindowSession::present(bool last) {
     }
 }
 
-void WindowSession::step() {
+void WindowSession::typeConsoleFile() {
+    const std::string& file = session_.options().consoleFile;
+    std::ifstream in(file);
+    if (!in) {
+        engine::Log::error("Console file " + file + " cannot be read; the console stays closed");
+        return;
+    }
+    console_.setOpen(true);
+    closeConsoleWhenDone_ = true;
+    for (std::string line; std::getline(in, line);) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const auto last = line.find_last_not_of(" \t\r");
+        console_.enter(line.substr(first, last - first + 1));
+    }
+}
+
+bool WindowSession::step() {
     const auto start = std::chrono::steady_clock::now();
     engine::Engine& e = session_.engine();
     if (auto clock = session_.simulatedClock()) clock->advance(1.0 / 60.0);
@@ -182,6 +203,7 @@ void WindowSession::step() {
     ++framesRun_;
     frameSeconds_.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return !quit_ && !e.quitRequested() && (limit == 0 || framesRun_ < limit);
 }
 
 int WindowSession::run() {
@@ -192,10 +214,13 @@ int WindowSession::run() {
     updateScreenSize();
     e.module<engine::InputModule>()->setSource(input_.get());
     e.addModule(std::make_unique<DeviceAxesFeed>());
+    engine::OverlayLayer::global().add(&ads_, kAdLayer);
     engine::OverlayLayer::global().add(&console_, kConsoleLayer);
+    sdk::AdSandbox::instance().edit([](sdk::SandboxConfig& c) { c.autoEnd = false; });
     WindowConsoleContext ctx(
-        e, [this] { step(); }, 60.0);
+        e, [this] { return step(); }, 60.0);
     if (!emptyFrames_) session_.startFirstScene();
+    if (!session_.options().consoleFile.empty()) typeConsoleFile();
 
     const int limit = session_.options().frames;
     const int refresh = window_->refreshRate();
@@ -204,6 +229,10 @@ int WindowSession::run() {
         step();
         if (!audioTried_) openAudio();  // after the first frame is on screen
         console_.runPending(session_.console(), ctx);
+        if (closeConsoleWhenDone_) {
+            closeConsoleWhenDone_ = false;
+            console_.setOpen(false);
+        }
         if (limit == 0) pacer.wait();
     }
     return screenshotFailed_ ? 1 : 0;

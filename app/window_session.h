@@ -5,6 +5,9 @@
 // display's rate (vsync where there is one, else paced to 60 fps), or, with --frames,
 // exactly that many frames as fast as they come, the last saved with --screenshot.
 //
+// Ads the networks show are drawn over the game and wait for the player's close button
+// (headless they end by themselves).
+//
 // Keys of the window itself: F11 or Alt+Enter toggles full screen; F1 or the key left of 1
 // opens the developer console.
 
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_overlay.h"
 #include "app/console_overlay.h"
 #include "app/game_session.h"
 
@@ -47,7 +51,10 @@ class WindowSession {
     bool openWindow();
     bool onEvent(const SDL_Event& e);
     void updateScreenSize();
-    void step();
+    /// One frame; false once the window is to stop (quit, closed, the frames asked for ran).
+    bool step();
+    /// Queues the lines of --console FILE in the open console.
+    void typeConsoleFile();
     void present(bool last);
     void openAudio();
     bool saveScreenshot();
@@ -56,10 +63,12 @@ class WindowSession {
     std::unique_ptr<engine::GlWindow> window_;
     std::unique_ptr<engine::SdlInputSource> input_;
     ConsoleOverlay console_;
+    AdOverlay ads_;
     bool quit_ = false;
     bool emptyFrames_ = false;
     bool screenshotFailed_ = false;
     bool audioTried_ = false;
+    bool closeConsoleWhenDone_ = false;
     int framesRun_ = 0;
     std::vector<double> frameSeconds_;
     long long firstPresentNanos_ = 0;

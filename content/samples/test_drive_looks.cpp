@@ -1,5 +1,6 @@
 #include "content/samples/test_drive_looks.h"
 
+#include "content/samples/engine_sound.h"
 #include "content/samples/sample_meshes.h"
 #include "engine/core/entity.h"
 #include "engine/physics/box_collider.h"
@@ -105,11 +106,12 @@ void dressBlocks(engine::Scene& s) {
 void dressCar(engine::Scene& s) {
     Entity* car = find(s, "Sedan");
     if (!car) return;
+    addEngineSound(*car);
     if (Entity* body = car->findChild("Body")) {
         auto red = paint({0.78f, 0.07f, 0.09f, 1.f}, 0.5f);
         // The collision box's bottom is the bottom of the paint; the cabin rises above it.
         const float height = 1.45f;
-        drawable(*body, "BodyMesh", carBodyMesh({1.66f, height, 4.4f}), red,
+        drawable(*body, "BodyMesh", carBodyMesh({1.5f, height, 4.4f}), red,
                  {0.f, 0.3f - 0.18f + height * 0.5f, 0.f});
     }
     auto wheel = wheelMesh(0.34f, 0.24f);

@@ -57,6 +57,8 @@ void OverlayLayer::paint(UiDrawList& out) const {
         style.pixelSize = item.textSize;
         style.color = item.textColor;
         style.align = item.align;
+        // The console's lines keep one size: a long one wraps instead.
+        style.shrinkToFit = !item.monospace;
         const Rect inset{item.rect.min + Vec2(6.f, 2.f), item.rect.max - Vec2(6.f, 2.f)};
         TextLayout::layout(*font, item.text, inset, style, out);
     }

@@ -17,10 +17,6 @@ struct RenderSettings {
     float shadowDistance = 32.f;   // metres in front of the main camera that get shadows
     float shadowStrength = 0.75f;  // 0 no shadow, 1 black
     int shadowMapSize = 1024;
-    /// The 3D scene's resolution as a share of the screen's, upscaled before the UI (which is
-    /// always drawn at full resolution). 0: chosen by the backend (0.75 on software
-    /// renderers, 1 on graphics cards); $PARKADE_RENDER_SCALE overrides it.
-    float renderScale = 0.f;
 
     static RenderSettings& get();
 };

@@ -15,7 +15,11 @@ namespace {
 constexpr int kFirstAscii = 32;
 constexpr int kAsciiCount = 95;  // 32..126
 constexpr int kFirstLatin = 160;
-constexpr int kLatinCount = 96;  // 160..255
+constexpr int kLatinCount = 96;      // 160..255
+constexpr int kFirstPunct = 0x2010;  // dashes, quotes, bullet, ellipsis: U+2010..U+2027
+constexpr int kPunctCount = 24;
+constexpr int kEuro = 0x20AC;
+constexpr int kGlyphCount = kAsciiCount + kLatinCount + kPunctCount + 1;
 constexpr std::array<int, 18> kBuckets{10, 12, 14, 16, 18, 20, 22, 24, 28,
                                        32, 36, 40, 48, 56, 64, 80, 96, 128};
 
@@ -23,6 +27,9 @@ int glyphIndex(char32_t c) {
     if (c >= kFirstAscii && c < kFirstAscii + kAsciiCount) return static_cast<int>(c) - kFirstAscii;
     if (c >= kFirstLatin && c < kFirstLatin + kLatinCount)
         return kAsciiCount + static_cast<int>(c) - kFirstLatin;
+    if (c >= kFirstPunct && c < kFirstPunct + kPunctCount)
+        return kAsciiCount + kLatinCount + static_cast<int>(c) - kFirstPunct;
+    if (c == kEuro) return kGlyphCount - 1;
     return '?' - kFirstAscii;
 }
 
@@ -98,13 +105,13 @@ Font::Atlas& Font::atlasFor(float px) {
     if (it != atlases_.end()) return *it->second;
     auto atlas = std::make_unique<Atlas>();
     atlas->size = size;
-    atlas->chars.resize(kAsciiCount + kLatinCount);
+    atlas->chars.resize(kGlyphCount);
     // Start small and grow until every glyph fits.
     for (int side = 256;; side *= 2) {
         std::vector<unsigned char> alpha(static_cast<std::size_t>(side) * side);
         stbtt_pack_context ctx;
         stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr);
-        stbtt_pack_range ranges[2] = {};
+        stbtt_pack_range ranges[4] = {};
         ranges[0].font_size = static_cast<float>(size);
         ranges[0].first_unicode_codepoint_in_range = kFirstAscii;
         ranges[0].num_chars = kAsciiCount;
@@ -113,7 +120,15 @@ Font::Atlas& Font::atlasFor(float px) {
         ranges[1].first_unicode_codepoint_in_range = kFirstLatin;
         ranges[1].num_chars = kLatinCount;
         ranges[1].chardata_for_range = atlas->chars.data() + kAsciiCount;
-        const int ok = stbtt_PackFontRanges(&ctx, data_.data(), 0, ranges, 2);
+        ranges[2].font_size = static_cast<float>(size);
+        ranges[2].first_unicode_codepoint_in_range = kFirstPunct;
+        ranges[2].num_chars = kPunctCount;
+        ranges[2].chardata_for_range = atlas->chars.data() + kAsciiCount + kLatinCount;
+        ranges[3].font_size = static_cast<float>(size);
+        ranges[3].first_unicode_codepoint_in_range = kEuro;
+        ranges[3].num_chars = 1;
+        ranges[3].chardata_for_range = atlas->chars.data() + kGlyphCount - 1;
+        const int ok = stbtt_PackFontRanges(&ctx, data_.data(), 0, ranges, 4);
         stbtt_PackEnd(&ctx);
         if (ok || side >= 4096) {
             auto img = std::make_shared<ImageData>();

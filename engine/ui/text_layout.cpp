@@ -107,9 +107,26 @@ std::vector<std::u32string> TextLayout::breakLines(Font& font, std::u32string_vi
 
 Rect TextLayout::layout(Font& font, std::string_view text, const Rect& box, const TextStyle& style,
                         UiDrawList& out) {
-    const float px = style.pixelSize;
+    float px = style.pixelSize;
     if (px <= 0.5f || text.empty()) return {};
-    const auto lines = breakLines(font, decode(text), px, style.wrap ? box.size().x + 0.5f : 0.f);
+    const std::u32string codepoints = decode(text);
+    const float width = box.size().x + 0.5f;
+    auto lines = breakLines(font, codepoints, px, style.wrap ? width : 0.f);
+    if (style.shrinkToFit && box.size().x > 0.f) {
+        // Whole pixel sizes, so that the glyph atlases stay few; wrapping changes with the
+        // size, so measure again after each step.
+        const float smallest = std::max(6.f, std::floor(style.pixelSize * 0.4f));
+        for (int step = 0; step < 6; ++step) {
+            float widest = 0.f;
+            for (const auto& l : lines) widest = std::max(widest, lineWidth(font, l, px));
+            if (widest <= width) break;
+            const float next =
+                std::max(smallest, std::min(px - 1.f, std::floor(px * width / widest)));
+            if (next >= px) break;
+            px = next;
+            lines = breakLines(font, codepoints, px, style.wrap ? width : 0.f);
+        }
+    }
     const float lineH = font.lineHeight(px);
     const float blockH = lineH * static_cast<float>(lines.size());
     float top = isUpper(style.align)   ? box.min.y

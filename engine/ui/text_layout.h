@@ -1,7 +1,8 @@
 #pragma once
 // TextLayout: places a text's glyphs in a box: lines broken at '\n' and wrapped at the
-// box's width between words, aligned as asked. Lines that do not fit the box's height are
-// still drawn (they overflow it).
+// box's width between words, aligned as asked. A word wider than the box (it cannot wrap)
+// shrinks the whole text until it fits the width, down to 40% of its size; lines that do
+// not fit the box's height are still drawn (they overflow it).
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct TextStyle {
     Vec4 color{1.f};
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
+    bool shrinkToFit = true;  // a line that stays wider than the box makes the text smaller
 };
 
 class TextLayout {

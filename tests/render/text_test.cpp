@@ -74,6 +74,35 @@ TEST_F(TextTest, LongLinesWrapBetweenWordsAndNewlinesBreak) {
               1u);
 }
 
+TEST_F(TextTest, AWordWiderThanItsBoxShrinksTheTextToFit) {
+    const Rect box{{10.f, 10.f}, {90.f, 50.f}};  // 80 px wide
+    struct Case {
+        const char* text;
+        bool shrink;
+        bool fits;
+    };
+    for (const Case c : {Case{"Quenstead", true, true}, Case{"Quenstead", false, false},
+                         Case{"Big Quenstead Harbour", true, true}, Case{"ok", true, true},
+                         Case{"Supercalifragilisticexpialidocious", true, false}}) {
+        UiDrawList out;
+        TextStyle style;
+        style.pixelSize = 32.f;
+        style.shrinkToFit = c.shrink;
+        const Rect covered = TextLayout::layout(*font, c.text, box, style, out);
+        ASSERT_FALSE(out.quads.empty()) << c.text;
+        const bool inside = covered.min.x >= box.min.x - 1.f && covered.max.x <= box.max.x + 1.f;
+        EXPECT_EQ(inside, c.fits) << c.text << " shrink " << c.shrink;
+    }
+    // A text that fits keeps its size.
+    UiDrawList small, plain;
+    TextStyle style;
+    style.pixelSize = 20.f;
+    const Rect a = TextLayout::layout(*font, "ok", box, style, small);
+    style.shrinkToFit = false;
+    const Rect b = TextLayout::layout(*font, "ok", box, style, plain);
+    EXPECT_FLOAT_EQ(a.size().x, b.size().x);
+}
+
 TEST_F(TextTest, BiggerTextIsWiderAndGlyphsComeFromOneAtlas) {
     EXPECT_GT(TextLayout::lineWidth(*font, U"Parking", 48.f),
               1.8f * TextLayout::lineWidth(*font, U"Parking", 24.f));
@@ -86,6 +115,16 @@ TEST_F(TextTest, BiggerTextIsWiderAndGlyphsComeFromOneAtlas) {
     EXPECT_TRUE(out.quads[0].texture->valid());
     EXPECT_EQ(Font::bucketFor(19.f), 20);
     EXPECT_EQ(Font::bucketFor(500.f), 128);
+}
+
+TEST_F(TextTest, PunctuationAndTheEuroSignHaveTheirOwnGlyphs) {
+    const PlacedGlyph question = font->glyph(U'?', 24.f);
+    for (const char32_t c : {U'\u2026', U'\u2013', U'\u201C', U'\u2022', U'\u20AC', U'\u00E9'}) {
+        const PlacedGlyph g = font->glyph(c, 24.f);
+        EXPECT_TRUE(g.visible) << static_cast<int>(c);
+        EXPECT_NE(g.uvMin, question.uvMin) << static_cast<int>(c);
+    }
+    EXPECT_EQ(font->glyph(U'\u2603', 24.f).uvMin, question.uvMin) << "others are drawn as '?'";
 }
 
 TEST(TextDecode, Utf8AndBrokenBytes) {

@@ -14,6 +14,29 @@ case "$case_name" in
       || fail "parkade exited $?"
     "$checker" "$work/shot.png" || fail "the screenshot does not show the sample"
     ;;
+  testdrive)
+    # The drive scene from the chase camera after the car has rolled a little.
+    "${xvfb[@]}" "$parkade" --data-dir "$work/data" --scene TestDrive --screenshot "$work/shot.png" \
+      --frames 30 >"$work/out" 2>"$work/err" || fail "parkade exited $?"
+    "$checker" "$work/shot.png" testdrive || fail "the screenshot does not show the test drive"
+    ;;
+  console)
+    # The developer console over the game: its lines run and it answers in the window.
+    printf 'help\nwait 1\n' >"$work/lines"
+    "${xvfb[@]}" "$parkade" --data-dir "$work/data" --scene TestDrive --console "$work/lines" \
+      --screenshot "$work/shot.png" --frames 20 >"$work/out" 2>"$work/err" || fail "parkade exited $?"
+    "$checker" "$work/shot.png" console || fail "the screenshot does not show the console"
+    ;;
+  interstitial)
+    # From the splash: the player taps start once the gate opens and the splash interstitial
+    # covers the game with its close button, waiting for the player.
+    printf 'wait 10.5\npress LoadScene.LoadScene1\nwait 3\n' >"$work/lines"
+    "${xvfb[@]}" "$parkade" --data-dir "$work/data" --console "$work/lines" \
+      --screenshot "$work/shot.png" --frames 950 >"$work/out" 2>"$work/err" || fail "parkade exited $?"
+    grep -q "Interstitial Splash ad full screen content opened." "$work/out" "$work/err" \
+      || fail "the splash interstitial did not open"
+    "$checker" "$work/shot.png" interstitial || fail "the screenshot does not show the ad"
+    ;;
   nodisplay)
     # No display at all: one line that points at --headless, exit 1, no crash.
     env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" --frames 1 >"$work/out" 2>"$work/err"

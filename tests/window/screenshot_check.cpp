@@ -1,8 +1,13 @@
-// Checks a screenshot of the render sample at 1280×720: that it shows a scene (not a blank
-// or one-colour picture, the sky above the ground) and that the panel's title text has its
-// pixels where the UI layout puts the title's glyphs, and none elsewhere in the panel.
+// Checks a screenshot at 1280×720: that it shows a scene (not a blank or one-colour
+// picture, the sky above the ground). For the render sample, that the panel's title text
+// has its pixels where the UI layout puts the title's glyphs, and none elsewhere in the
+// panel; for the test drive, that the red car stands in the middle of the picture.
 //
-//   screenshot_check SHOT.png
+// With console: the developer console's dark panel over the top of the picture, with its
+// lines of light text, and the scene below it. With interstitial: a full-screen ad covering
+// the picture, with its light close button where the overlay layout puts it.
+//
+//   screenshot_check SHOT.png [sample|testdrive|console|interstitial]
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -13,11 +18,13 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "content/build_list.h"
 #include "content/samples/render_sample.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
+#include "engine/render/ad_overlay_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_painter.h"
@@ -71,8 +78,11 @@ bool layout(engine::Rect& title, engine::Rect& panel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshot_check SHOT.png\n");
+    const std::string mode = argc == 3 ? argv[2] : "sample";
+    if ((argc != 2 && argc != 3) ||
+        (mode != "sample" && mode != "testdrive" && mode != "console" && mode != "interstitial")) {
+        std::fprintf(stderr,
+                     "usage: screenshot_check SHOT.png [sample|testdrive|console|interstitial]\n");
         return 2;
     }
     Picture pic;
@@ -80,6 +90,26 @@ int main(int argc, char** argv) {
     pic.px = stbi_load(argv[1], &pic.w, &pic.h, &n, 3);
     check(pic.px && pic.w == 1280 && pic.h == 720, "a 1280x720 PNG");
     if (!pic.px) return 1;
+
+    if (mode == "interstitial") {
+        const engine::Rect close = engine::AdOverlayLayout::cornerButton({1280.f, 720.f});
+        int covered = 0, button = 0, outside = 0;
+        for (int y = 0; y < pic.h; ++y)
+            for (int x = 0; x < pic.w; ++x) {
+                const engine::Vec3 c = pic.at(x, y);
+                const bool light = c.r > 0.75f && c.g > 0.75f && c.b > 0.75f;
+                const bool inButton =
+                    x >= close.min.x && x < close.max.x && y >= close.min.y && y < close.max.y;
+                if (c.r < 0.15f && c.g < 0.15f && c.b < 0.2f) ++covered;
+                if (light) (inButton ? button : outside)++;
+            }
+        const double area = static_cast<double>(pic.w) * pic.h;
+        std::printf("ad: %.0f%% covered, %d close-button pixels, %d light pixels elsewhere\n",
+                    100.0 * covered / area, button, outside);
+        check(covered > area * 0.8, "the ad covers the game");
+        check(button > close.size().x * close.size().y * 0.5, "its close button in the corner");
+        return failures == 0 ? 0 : 1;
+    }
 
     // A scene: many colours, light and dark.
     std::set<int> colours;
@@ -97,9 +127,54 @@ int main(int argc, char** argv) {
     const double spread = std::sqrt(std::max(0.0, sum2 / count - (sum / count) * (sum / count)));
     check(colours.size() > 60, "not blank: many colours");
     check(spread > 0.05, "not flat: light and dark areas");
-    const engine::Vec3 sky = pic.at(900, 10), ground = pic.at(640, 700);
+    const engine::Vec3 ground = pic.at(640, 700);
+    if (mode == "console") {
+        int dark = 0, text = 0;
+        const int panelBottom = pic.h * 2 / 5;
+        for (int y = 0; y < panelBottom; ++y)
+            for (int x = 0; x < pic.w; ++x) {
+                const engine::Vec3 c = pic.at(x, y);
+                const float l = 0.3f * c.r + 0.6f * c.g + 0.1f * c.b;
+                if (l < 0.2f) ++dark;
+            }
+        // The console's text colour, counted in rows that are mostly the dark panel.
+        for (int y = 0; y < panelBottom; ++y) {
+            int rowDark = 0, rowText = 0;
+            for (int x = 0; x < pic.w; ++x) {
+                const engine::Vec3 c = pic.at(x, y);
+                if (0.3f * c.r + 0.6f * c.g + 0.1f * c.b < 0.2f) ++rowDark;
+                if (c.g > 0.6f && c.g >= c.r && c.g >= c.b && std::abs(c.r - c.b) < 0.08f)
+                    ++rowText;
+            }
+            if (rowDark > pic.w / 2) text += rowText;
+        }
+        const double area = static_cast<double>(pic.w) * panelBottom;
+        std::printf("console panel: %.0f%% dark, %d text pixels\n", 100.0 * dark / area, text);
+        check(dark > area * 0.6, "the console's dark panel over the top");
+        check(text > 2000, "lines of text in the panel");
+        check(std::abs(ground.r - ground.b) < 0.15f && ground.r > 0.2f, "the scene below it");
+        return failures == 0 ? 0 : 1;
+    }
+    const engine::Vec3 sky = pic.at(900, 10);
     check(sky.b > sky.r + 0.1f, "blue sky at the top");
     check(std::abs(ground.r - ground.b) < 0.15f && ground.r < 0.8f, "grey ground at the bottom");
+
+    if (mode == "testdrive") {
+        // The car: saturated red in the middle third, not anywhere near the edges.
+        int middle = 0, edges = 0;
+        for (int y = 0; y < pic.h; ++y)
+            for (int x = 0; x < pic.w; ++x) {
+                const engine::Vec3 c = pic.at(x, y);
+                if (c.r < 0.6f || c.g > 0.25f || c.b > 0.25f) continue;
+                const bool inMiddle =
+                    x >= pic.w / 3 && x < pic.w * 2 / 3 && y >= pic.h / 3 && y < pic.h * 3 / 4;
+                (inMiddle ? middle : edges)++;
+            }
+        std::printf("car: %d red pixels in the middle, %d elsewhere\n", middle, edges);
+        check(middle > 5000, "the red car in the middle");
+        check(edges < middle / 10, "and nowhere else");
+        return failures == 0 ? 0 : 1;
+    }
 
     engine::Rect title, panel;
     check(layout(title, panel), "the title is laid out");

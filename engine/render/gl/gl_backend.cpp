@@ -1,7 +1,6 @@
 #include "engine/render/gl/gl_backend.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
@@ -32,23 +31,6 @@ Bounds boundsOf(const Mesh& mesh) {
     return e.second;
 }
 
-// The scene's resolution scale: the settings' or $PARKADE_RENDER_SCALE, else 0.75 where
-// the GL driver draws on the processor.
-float chooseRenderScale() {
-    float scale = RenderSettings::get().renderScale;
-    if (const char* env = std::getenv("PARKADE_RENDER_SCALE"))
-        scale = static_cast<float>(std::atof(env));
-    if (scale <= 0.f) {
-        const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        const std::string renderer = r ? r : "";
-        const bool software = renderer.find("llvmpipe") != std::string::npos ||
-                              renderer.find("softpipe") != std::string::npos ||
-                              renderer.find("SWR") != std::string::npos;
-        scale = software ? 0.75f : 1.f;
-    }
-    return std::clamp(scale, 0.25f, 1.f);
-}
-
 }  // namespace
 
 std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
@@ -72,7 +54,6 @@ std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
     }
     b->flat_.use();
     b->flat_.set("uTex", 0);
-    b->scale_ = chooseRenderScale();
     if (glGetError() != GL_NO_ERROR) {
         error = "the OpenGL driver reported an error while setting up";
         return nullptr;
@@ -109,49 +90,7 @@ int GlBackend::variantOf(const DrawItem& item) const {
     return v;
 }
 
-GlBackend::~GlBackend() {
-    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
-    if (sceneColor_) glDeleteTextures(1, &sceneColor_);
-    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
-}
-
-void GlBackend::prepareSceneTarget(int width, int height) {
-    const int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale_ + 0.5f));
-    const int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale_ + 0.5f));
-    if (scale_ >= 1.f || (w == sceneW_ && h == sceneH_ && sceneFbo_)) return;
-    if (!sceneFbo_) {
-        glGenFramebuffers(1, &sceneFbo_);
-        glGenTextures(1, &sceneColor_);
-        glGenRenderbuffers(1, &sceneDepth_);
-    }
-    sceneW_ = w;
-    sceneH_ = h;
-    glBindTexture(GL_TEXTURE_2D, sceneColor_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              sceneDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::warning("The scaled scene target is not supported: the scene is drawn at full size");
-        scale_ = 1.f;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void GlBackend::resolveScene() {
-    sceneUsed_ = false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    bind(Binding{0, 0, 0, width_, height_});
-    screenTouched_ = true;
-}
+GlBackend::~GlBackend() = default;
 
 void GlBackend::beginFrame(int width, int height) {
     width_ = std::max(width, 1);
@@ -159,9 +98,7 @@ void GlBackend::beginFrame(int width, int height) {
     sunPrepared_ = false;
     screenTouched_ = false;
     drawCalls_ = 0;
-    sceneUsed_ = false;
     targetStack_.clear();
-    prepareSceneTarget(width_, height_);
     current_ = Binding{0, 0, 0, width_, height_};
     bind(current_);
 }
@@ -180,10 +117,6 @@ GlBackend::Binding GlBackend::bindingFor(const CameraView& view) {
         b.fbo = t.fbo;
         tw = t.width;
         th = t.height;
-    } else if (scale_ < 1.f) {
-        b.fbo = sceneFbo_;
-        tw = sceneW_;
-        th = sceneH_;
     }
     b.x = static_cast<int>(view.viewport.x * static_cast<float>(tw));
     b.y = static_cast<int>(view.viewport.y * static_cast<float>(th));
@@ -450,12 +383,7 @@ void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
     }
     const Binding b = bindingFor(view);
     bind(b);
-    if (!view.target) {
-        if (scale_ < 1.f)
-            sceneUsed_ = true;
-        else
-            screenTouched_ = true;
-    }
+    if (!view.target) screenTouched_ = true;
     clearFor(view, b);
     if (view.clear == CameraClear::Skybox) drawSky(view);
     glEnable(GL_DEPTH_TEST);
@@ -535,7 +463,6 @@ void GlBackend::drawImmediate(const ImmediateBatch& batch) {
 }
 
 void GlBackend::ensureScreenCleared() {
-    if (sceneUsed_) resolveScene();
     if (screenTouched_) return;
     screenTouched_ = true;
     bind(Binding{0, 0, 0, width_, height_});

@@ -35,8 +35,6 @@ class GlBackend : public RenderBackend {
 
     /// Draw calls in the last frame (benchmarks, diagnostics).
     int drawCallsLastFrame() const { return drawCallsLast_; }
-    /// The share of the screen's resolution the 3D scene is drawn at.
-    float renderScale() const { return scale_; }
 
   private:
     GlBackend() = default;
@@ -69,10 +67,6 @@ class GlBackend : public RenderBackend {
     void drawParticles(const CameraView& view, const SceneFrame& scene);
     GLuint textureOf(const TextureRef& t, bool& flip);
     void ensureScreenCleared();
-    /// Makes the scaled scene target for a screen of this size (when the scale is below 1).
-    void prepareSceneTarget(int width, int height);
-    /// Upscales the scene drawn this frame onto the screen.
-    void resolveScene();
 
     static constexpr int kLamps = 1;  // up to two lamps
     static constexpr int kTexture = 2;
@@ -102,13 +96,6 @@ class GlBackend : public RenderBackend {
     SunSetup sun_;
     bool screenTouched_ = false;
     bool stencil_ = false;
-    float scale_ = 1.f;
-    GLuint sceneFbo_ = 0;
-    GLuint sceneColor_ = 0;
-    GLuint sceneDepth_ = 0;
-    int sceneW_ = 0;
-    int sceneH_ = 0;
-    bool sceneUsed_ = false;
     std::uint64_t frames_ = 0;
     int drawCalls_ = 0;
     int drawCallsLast_ = 0;

@@ -5,8 +5,10 @@
 //
 // Prints, at 1280×720, the median and 95th-percentile frame time of an empty frame (clear
 // and present only: the floor) and of the scene (the test drive when it exists, else the
-// render sample), and the time from process start to the first presented frame of the
-// game (`parkade --frames 1`, started afresh several times).
+// render sample), and the time from process start to the first presented frame: of the
+// game (`parkade --frames 1`) and of an empty window (this benchmark started again as a
+// child that opens the window and presents one cleared frame), each started afresh several
+// times.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,7 +49,8 @@ long long monotonicNanos() {
 }
 
 // Frames of one window session; the first `warmUp` frames are left out.
-std::vector<double> runWindow(const std::string& scene, int frames, bool empty, int warmUp = 20) {
+std::vector<double> runWindow(const std::string& scene, int frames, bool empty, int warmUp = 20,
+                              long long* firstPresent = nullptr) {
     app::AppOptions o;
     o.scene = scene;
     o.frames = frames + warmUp;
@@ -56,14 +59,16 @@ std::vector<double> runWindow(const std::string& scene, int frames, bool empty, 
     app::WindowSession window(session);
     window.setEmptyFrames(empty);
     if (window.run() != 0) return {};
+    if (firstPresent) *firstPresent = window.firstPresentNanos();
     const auto& all = window.frameSeconds();
     return std::vector<double>(
         all.begin() + std::min<std::ptrdiff_t>(warmUp, static_cast<std::ptrdiff_t>(all.size())),
         all.end());
 }
 
-// Milliseconds from fork to the first presented frame of a fresh parkade.
-double firstFrameMs(const std::string& scene) {
+// Milliseconds from fork to the first presented frame of a fresh parkade (scene empty: of
+// an empty window).
+double firstFrameMs(const std::string& scene, const char* self) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     const long long start = monotonicNanos();
@@ -72,6 +77,7 @@ double firstFrameMs(const std::string& scene) {
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         setenv("PARKADE_REPORT_FIRST_FRAME", "1", 1);
+        if (scene.empty()) execl(self, self, "--empty-first-frame", static_cast<char*>(nullptr));
         execl(PARKADE_BINARY, PARKADE_BINARY, "--scene", scene.c_str(), "--frames", "1",
               "--data-dir", "/tmp/parkade-bench-data", static_cast<char*>(nullptr));
         _exit(127);
@@ -92,6 +98,12 @@ double firstFrameMs(const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && !std::strcmp(argv[1], "--empty-first-frame")) {
+        // The window prints the time of its first present ($PARKADE_REPORT_FIRST_FRAME).
+        long long at = 0;
+        runWindow("", 1, true, 0, &at);
+        return at > 0 ? 0 : 1;
+    }
     int frames = 300;
     std::string scene;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -108,13 +120,19 @@ int main(int argc, char** argv) {
               << frames << " frames\n";
     const Stats empty = stats(runWindow("", frames, true));
     const Stats full = stats(runWindow(scene, frames, false));
-    std::vector<double> starts;
-    for (int i = 0; i < 5; ++i) starts.push_back(firstFrameMs(scene) / 1000.0);
+    std::vector<double> starts, emptyStarts;
+    for (int i = 0; i < 5; ++i) {
+        starts.push_back(firstFrameMs(scene, argv[0]) / 1000.0);
+        emptyStarts.push_back(firstFrameMs("", argv[0]) / 1000.0);
+    }
     const Stats first = stats(starts);
+    const Stats emptyFirst = stats(emptyStarts);
     std::printf("%-26s %10s %10s\n", "frame time (ms)", "median", "p95");
     std::printf("%-26s %10.2f %10.2f\n", "empty frame", empty.median, empty.p95);
     std::printf("%-26s %10.2f %10.2f\n", scene.c_str(), full.median, full.p95);
     std::printf("first frame after start   %10.1f ms (median of 5 runs of %s)\n", first.median,
                 scene.c_str());
+    std::printf("first frame after start   %10.1f ms (median of 5 runs of an empty window)\n",
+                emptyFirst.median);
     return 0;
 }
