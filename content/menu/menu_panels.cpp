@@ -84,23 +84,23 @@ void buildMainPanel(MenuScene& m) {
     m.menu.MainmenuPanels[game::MenuManager::kMainPanel] = Ref<engine::Entity>(p);
     title(m, p, "PARKADE");
     // "Play" leads on to the garage.
-    engine::Button& play = menuButton(m, p, "Play", "PLAY", {0.5f, 0.56f}, {560, 140});
+    engine::Button& play = menuButton(m, p, "Play", "PLAY", {0.5f, 0.62f}, {560, 140});
     play.bind("MenuManager", "SetFalse", kMainPanelPath);
     play.bind("MenuManager", "SetTrue", kGaragePanelPath);
-    menuButton(m, p, "CarSetting", "GARAGE", {0.5f, 0.42f}, {560, 110});
-    menuButton(m, p, "SoundSetting", "SETTINGS", {0.34f, 0.29f}, {300, 90});
-    menuButton(m, p, "dailyReward", "DAILY REWARD", {0.5f, 0.29f}, {300, 90});
-    menuButton(m, p, "QuitSetting", "QUIT", {0.66f, 0.29f}, {300, 90});
-    menuButton(m, p, "RateUs", "RATE US", {0.1f, 0.08f}, {280, 70});
-    menuButton(m, p, "MoreGames", "MORE GAMES", {0.26f, 0.08f}, {280, 70});
-    menuButton(m, p, "Privcypolicy", "PRIVACY", {0.42f, 0.08f}, {280, 70});
+    menuButton(m, p, "CarSetting", "GARAGE", {0.5f, 0.49f}, {560, 110});
+    menuButton(m, p, "SoundSetting", "SETTINGS", {0.34f, 0.37f}, {300, 90});
+    menuButton(m, p, "dailyReward", "DAILY REWARD", {0.5f, 0.37f}, {300, 90});
+    menuButton(m, p, "QuitSetting", "QUIT", {0.66f, 0.37f}, {300, 90});
+    menuButton(m, p, "RateUs", "RATE US", {0.1f, 0.21f}, {280, 70});
+    menuButton(m, p, "MoreGames", "MORE GAMES", {0.26f, 0.21f}, {280, 70});
+    menuButton(m, p, "Privcypolicy", "PRIVACY", {0.42f, 0.21f}, {280, 70});
     // The promoted games: two rows of three tiles in the lower right corner, each wide
-    // enough for the longest name.
+    // enough for the longest name. The bottom strip stays clear for the banner ad.
     const char* games[] = {"Brannoc", "Yarrowind", "Pellinor", "Quenstead", "Haldrum", "Corvessa"};
     for (int i = 0; i < 6; ++i) {
         const std::string game = games[i];
         const engine::Vec2 anchor{0.64f + 0.12f * static_cast<float>(i % 3),
-                                  i < 3 ? 0.145f : 0.075f};
+                                  i < 3 ? 0.275f : 0.205f};
         engine::Button& tile = menuOp(m, p, "Promo" + game, game, "AD_" + game, anchor, {210, 62});
         tile.entity().getComponent<engine::Image>()->color = kCalm;
         labelSize(tile, 30.f);
