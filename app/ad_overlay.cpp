@@ -11,9 +11,28 @@
 namespace app {
 namespace {
 
-std::string titleOf(sdk::AdNetwork network, sdk::AdFormat format, bool test) {
-    return engine::cat(test ? "Test ad: " : "Ad: ", sdk::networkName(network), " ",
-                       sdk::formatName(format));
+// Each network's test creative: its display name, colour, headline and call to action.
+engine::AdCreative creativeOf(sdk::AdNetwork network, sdk::AdFormat format, bool test) {
+    engine::AdCreative ad;
+    const char* name = "Mobile Ads";
+    switch (network) {
+        case sdk::AdNetwork::MobileAds:
+            break;
+        case sdk::AdNetwork::Audience:
+            name = "Audience Network";
+            ad.headline = "Every spot, one tap";
+            ad.callToAction = "Learn More";
+            ad.accent = {0.42f, 0.27f, 0.85f, 1.f};
+            break;
+        case sdk::AdNetwork::VideoAds:
+            name = "Video Ads";
+            ad.headline = "Drive. Park. Win.";
+            ad.callToAction = "Play Now";
+            ad.accent = {0.93f, 0.42f, 0.1f, 1.f};
+            break;
+    }
+    ad.network = engine::cat(name, " ", sdk::formatName(format), test ? " (test unit)" : "");
+    return ad;
 }
 
 }  // namespace
@@ -26,17 +45,17 @@ void AdOverlay::collectOverlay(std::vector<engine::OverlayItem>& out) {
         const engine::Vec2 size(static_cast<float>(b.rect.width),
                                 static_cast<float>(b.rect.height));
         engine::AdOverlayLayout::banner(out, engine::Rect{min, min + size},
-                                        titleOf(b.state.network, b.state.format, b.state.test));
+                                        creativeOf(b.state.network, b.state.format, b.state.test));
     }
     const auto open = screen.fullScreen();
     if (!open) return;
     const engine::Vec2 size(static_cast<float>(w), static_cast<float>(h));
-    const std::string title = titleOf(open->network, open->format, open->test);
+    const engine::AdCreative ad = creativeOf(open->network, open->format, open->test);
     if (open->format == sdk::AdFormat::Rewarded) {
         const int left = static_cast<int>(std::ceil(open->viewLength - open->elapsed - 1e-6));
-        engine::AdOverlayLayout::rewarded(out, size, title, left, kSkip, kClose);
+        engine::AdOverlayLayout::rewarded(out, size, ad, left, kSkip, kClose);
     } else {
-        engine::AdOverlayLayout::interstitial(out, size, title, kClose);
+        engine::AdOverlayLayout::interstitial(out, size, ad, kClose);
     }
 }
 

@@ -26,7 +26,8 @@ struct OverlayItem {
     Vec4 textColor{1.f};
     TextAlign align = TextAlign::MiddleCenter;
     bool monospace = false;
-    int action = 0;  // buttons: passed to overlayPressed
+    bool bold = false;  // labels and panels in the bold face (buttons always are)
+    int action = 0;     // buttons: passed to overlayPressed
 };
 
 class OverlaySource {

@@ -48,10 +48,10 @@ void OverlayLayer::paint(UiDrawList& out) const {
     for (const OverlayItem& item : collect()) {
         if (item.color.a > 0.f) out.addRect(item.rect, item.color);
         if (item.text.empty()) continue;
-        Font* font =
-            FontLibrary::get(item.monospace                           ? FontStyle::Mono
-                             : item.kind == OverlayItem::Kind::Button ? FontStyle::Bold
-                                                                      : FontStyle::Regular);
+        const bool bold = item.bold || item.kind == OverlayItem::Kind::Button;
+        Font* font = FontLibrary::get(item.monospace ? FontStyle::Mono
+                                      : bold         ? FontStyle::Bold
+                                                     : FontStyle::Regular);
         if (!font) continue;
         TextStyle style;
         style.pixelSize = item.textSize;

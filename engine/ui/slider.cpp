@@ -63,11 +63,13 @@ void Slider::layoutParts() {
         fill->setOffsetMax(Vec2(0.f));
     }
     if (auto* handle = handleRect.get()) {
-        const Vec2 size = handle->sizeDelta();
-        handle->anchorMin = Vec2(t, 0.f);
-        handle->anchorMax = Vec2(t, 1.f);
-        handle->setOffsetMin(Vec2(-size.x * 0.5f, 0.f));
-        handle->setOffsetMax(Vec2(size.x * 0.5f, 0.f));
+        // Only along the slider: the handle keeps the height and place across the track it
+        // was built with (a round knob taller than its track stays round).
+        const float width = handle->sizeDelta().x;
+        handle->anchorMin.x = t;
+        handle->anchorMax.x = t;
+        handle->setOffsetMin(Vec2(-width * 0.5f, handle->offsetMin().y));
+        handle->setOffsetMax(Vec2(width * 0.5f, handle->offsetMax().y));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/text_layout.h"
 
@@ -100,11 +101,46 @@ void UiPainter::paintEntity(const Canvas& canvas, const Entity& e, const Rect& c
         else if (auto* img = dynamic_cast<const Image*>(g))
             paintImage(canvas, *img, clipIn, out);
     }
+    const Slider* slider = e.getComponent<Slider>();
+    if (slider && !slider->isActiveAndEnabled()) slider = nullptr;
+    if (slider) paintSliderParts(canvas, *slider, false, clipIn, out);
     Rect clip = clipIn;
     if (e.getComponent<ScrollView>())
         if (auto* rt = e.getComponent<RectTransform>())
             clip = intersect(clip, toScreen(canvas, rt->canvasRect()));
     for (auto& child : e.children()) paintEntity(canvas, *child, clip, out);
+    if (slider) paintSliderParts(canvas, *slider, true, clipIn, out);
+}
+
+void UiPainter::paintSliderParts(const Canvas& canvas, const Slider& slider, bool knob,
+                                 const Rect& clip, UiDrawList& out) {
+    const RectTransform* rt = slider.entity().getComponent<RectTransform>();
+    if (!rt) return;
+    const Rect r = toScreen(canvas, rt->canvasRect());
+    const float t = std::clamp(slider.normalizedValue(), 0.f, 1.f);
+    const float x = r.min.x + r.size().x * t;
+    const float shade = slider.pressed() ? 0.78f : 1.f;
+    if (!knob) {
+        // Under the children: a fill from the left edge to the value.
+        if (slider.fillRect.get() || t <= 0.f) return;
+        UiQuad q;
+        q.rect = Rect{r.min, {x, r.max.y}};
+        q.color = Vec4(Vec3(0.2f, 0.55f, 0.95f) * shade, slider.interactable ? 1.f : 0.5f);
+        addClipped(q, clip, out);
+        return;
+    }
+    // Over the children: a light knob with a dark rim, a little taller than the track.
+    if (slider.handleRect.get() || !slider.interactable) return;
+    const float d = std::max(r.size().y * 1.5f, 8.f);
+    const Vec2 c(x, r.center().y);
+    UiQuad q;
+    q.texture = SpriteLibrary::get("Circle");
+    q.rect = Rect{c - Vec2(d * 0.5f + 2.f), c + Vec2(d * 0.5f + 2.f)};
+    q.color = {0.f, 0.f, 0.f, 0.45f};
+    addClipped(q, clip, out);
+    q.rect = Rect{c - Vec2(d * 0.5f), c + Vec2(d * 0.5f)};
+    q.color = Vec4(Vec3(0.97f) * shade, 1.f);
+    addClipped(q, clip, out);
 }
 
 void UiPainter::paintImage(const Canvas& canvas, const Image& image, const Rect& clip,

@@ -3,6 +3,8 @@
 // are drawn in sortingOrder; inside one, in hierarchy order, later on top (the order the
 // pointer hit-testing uses). Buttons and sliders tint their target graphic when pressed
 // (darker) or not interactable (faded); a ScrollView clips what lies below it to its rect.
+// A slider built without a fill or a handle still shows its value: the painter draws a
+// fill up to the value and, when it can be dragged, a round knob at the value.
 
 #include "engine/ui/ui_draw_list.h"
 
@@ -14,6 +16,7 @@ class Entity;
 class Graphic;
 class Image;
 class RawImage;
+class Slider;
 class Text;
 
 class UiPainter {
@@ -33,6 +36,8 @@ class UiPainter {
                            UiDrawList& out);
     static void paintRawImage(const Canvas& canvas, const RawImage& image, const Rect& clip,
                               UiDrawList& out);
+    static void paintSliderParts(const Canvas& canvas, const Slider& slider, bool knob,
+                                 const Rect& clip, UiDrawList& out);
     static void paintText(const Canvas& canvas, const Text& text, const Rect& clip,
                           UiDrawList& out);
 };

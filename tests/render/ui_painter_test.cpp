@@ -6,6 +6,7 @@
 #include "engine/ui/font_library.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_painter.h"
 #include "render_fixture.h"
@@ -142,6 +143,65 @@ TEST_F(UiPainterTest, FillAmountAndSpritesShapeTheQuads) {
     l = paint();
     EXPECT_EQ(l.quads[0].texture, nullptr);
     EXPECT_TRUE(log.contains("Unknown sprite 'NoSuchSprite'"));
+}
+
+// A slider at half shows a fill to the middle and a round knob there, whether the scene
+// gave it a fill child or not; one that cannot be dragged has no knob; one with its own
+// handle keeps it.
+TEST_F(UiPainterTest, ASliderShowsItsValueWithAFillAndAKnob) {
+    const Vec4 track{0.2f, 0.2f, 0.25f, 1.f}, fillColour{1.f, 0.6f, 0.1f, 1.f};
+    struct Case {
+        bool fillChild, handleChild, interactable;
+        std::size_t knobs;  // Circle quads drawn by the painter over the track (rim and face)
+    };
+    for (const Case c : {Case{false, false, true, 2}, Case{true, false, true, 2},
+                         Case{true, false, false, 0}, Case{true, true, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.fillChild << c.handleChild << c.interactable);
+        Entity& e = widget("Slider", nullptr, {600.f, 30.f});  // 400×20 pixels at (440, 350)
+        e.addComponent<Image>().color = track;
+        auto& slider = e.addComponent<Slider>();
+        if (c.fillChild) {
+            Entity& fill = widget("Fill", &e, {0.f, 30.f});
+            fill.addComponent<Image>().color = fillColour;
+            slider.fillRect = Ref<RectTransform>(*fill.getComponent<RectTransform>());
+        }
+        if (c.handleChild) {
+            Entity& handle = widget("Handle", &e, {45.f, 45.f});  // taller than the track
+            handle.addComponent<Image>().color = {1.f, 1.f, 1.f, 1.f};
+            slider.handleRect = Ref<RectTransform>(*handle.getComponent<RectTransform>());
+        }
+        slider.interactable = c.interactable;
+        slider.setValueWithoutNotify(0.5f);
+        const UiDrawList l = paint();
+        ASSERT_GE(l.quads.size(), 2u);
+        EXPECT_NEAR(l.quads[0].rect.size().x, 400.f, 1e-3f) << "the track first";
+        // The fill: from the track's left edge to its middle, not the track's colour.
+        const UiQuad& fill = l.quads[1];
+        EXPECT_NEAR(fill.rect.min.x, 440.f, 1e-3f);
+        EXPECT_NEAR(fill.rect.max.x, 640.f, 1e-3f);
+        EXPECT_NEAR(fill.rect.size().y, 20.f, 1e-3f);
+        EXPECT_GT(glm::distance(Vec3(fill.color), Vec3(l.quads[0].color)), 0.3f);
+        std::size_t knobs = 0;
+        for (const UiQuad& q : l.quads) {
+            if (q.texture != SpriteLibrary::get("Circle")) continue;
+            ++knobs;
+            EXPECT_NEAR(q.rect.center().x, 640.f, 1e-3f) << "at the value";
+            EXPECT_NEAR(q.rect.center().y, 360.f, 1e-3f);
+            EXPECT_GT(q.rect.size().y, 20.f) << "taller than the track";
+        }
+        EXPECT_EQ(knobs, c.knobs);
+        if (c.handleChild) {
+            const UiQuad& h = l.quads.back();
+            EXPECT_NEAR(h.rect.center().x, 640.f, 1e-3f) << "the slider's own handle at the value";
+            EXPECT_NEAR(h.rect.center().y, 360.f, 1e-3f);
+            EXPECT_NEAR(h.rect.size().x, 30.f, 1e-3f);
+            EXPECT_NEAR(h.rect.size().y, 30.f, 1e-3f) << "round: it keeps its own height";
+        }
+        if (c.knobs) {
+            EXPECT_GT(l.quads.back().color.r, 0.9f) << "a light face on top";
+        }
+        e.setActive(false);
+    }
 }
 
 TEST_F(UiPainterTest, RawImagesDrawTheirPicture) {

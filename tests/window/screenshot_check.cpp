@@ -5,7 +5,8 @@
 //
 // With console: the developer console's dark panel over the top of the picture, with its
 // lines of light text, and the scene below it. With interstitial: a full-screen ad covering
-// the picture, with its light close button where the overlay layout puts it.
+// the picture with its dark backdrop, its coloured creative card in the middle and its light
+// close button where the overlay layout puts them.
 //
 //   screenshot_check SHOT.png [sample|testdrive|console|interstitial]
 
@@ -14,8 +15,10 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -92,21 +95,45 @@ int main(int argc, char** argv) {
     if (!pic.px) return 1;
 
     if (mode == "interstitial") {
-        const engine::Rect close = engine::AdOverlayLayout::cornerButton({1280.f, 720.f});
-        int covered = 0, button = 0, outside = 0;
+        const engine::Vec2 screen(1280.f, 720.f);
+        const engine::Rect close = engine::AdOverlayLayout::cornerButton(screen);
+        const engine::Rect card = engine::AdOverlayLayout::card(screen);
+        auto inside = [](const engine::Rect& r, int x, int y) {
+            return x >= r.min.x && x < r.max.x && y >= r.min.y && y < r.max.y;
+        };
+        int backdrop = 0, around = 0, button = 0, cardDark = 0;
+        std::map<int, int> cardColours;
         for (int y = 0; y < pic.h; ++y)
             for (int x = 0; x < pic.w; ++x) {
                 const engine::Vec3 c = pic.at(x, y);
-                const bool light = c.r > 0.75f && c.g > 0.75f && c.b > 0.75f;
-                const bool inButton =
-                    x >= close.min.x && x < close.max.x && y >= close.min.y && y < close.max.y;
-                if (c.r < 0.15f && c.g < 0.15f && c.b < 0.2f) ++covered;
-                if (light) (inButton ? button : outside)++;
+                const bool dark = c.r < 0.15f && c.g < 0.15f && c.b < 0.2f;
+                if (inside(close, x, y)) {
+                    if (c.r > 0.75f && c.g > 0.75f && c.b > 0.75f) ++button;
+                } else if (inside(card, x, y)) {
+                    if (dark) ++cardDark;
+                    ++cardColours[static_cast<int>(c.r * 15.f) << 8 |
+                                  static_cast<int>(c.g * 15.f) << 4 | static_cast<int>(c.b * 15.f)];
+                } else {
+                    ++around;
+                    if (dark) ++backdrop;
+                }
             }
-        const double area = static_cast<double>(pic.w) * pic.h;
-        std::printf("ad: %.0f%% covered, %d close-button pixels, %d light pixels elsewhere\n",
-                    100.0 * covered / area, button, outside);
-        check(covered > area * 0.8, "the ad covers the game");
+        // The card's own colour: the most common one in it, and a saturated one.
+        const auto top = std::max_element(cardColours.begin(), cardColours.end(),
+                                          [](auto& a, auto& b) { return a.second < b.second; });
+        const double cardArea = static_cast<double>(card.size().x) * card.size().y;
+        const int bucket = top == cardColours.end() ? 0 : top->first;
+        const int hi = std::max({bucket >> 8, bucket >> 4 & 15, bucket & 15});
+        const int lo = std::min({bucket >> 8, bucket >> 4 & 15, bucket & 15});
+        const double share = top == cardColours.end() ? 0.0 : top->second / cardArea;
+        std::printf(
+            "ad: %.0f%% dark around the card, card %.0f%% one colour (%03x), %.0f%% "
+            "dark; %d close-button pixels\n",
+            100.0 * backdrop / std::max(around, 1), 100.0 * share, bucket,
+            100.0 * cardDark / cardArea, button);
+        check(backdrop > around * 0.85, "the ad's dark backdrop covers the game");
+        check(share > 0.3 && hi - lo >= 6 && cardDark < cardArea * 0.1,
+              "its coloured card in the middle");
         check(button > close.size().x * close.size().y * 0.5, "its close button in the corner");
         return failures == 0 ? 0 : 1;
     }

@@ -172,6 +172,11 @@ void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);   // the light's view is not mirrored
     glCullFace(GL_FRONT);  // back faces cast: no acne on lit faces
+    // Pushed away from the sun by their slope: faces seen edge-on by the sun (where a texel
+    // spans the most depth) do not shadow themselves, and the constant bias can stay small
+    // so that shadows start at the foot of what casts them.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 2.f);
     for (const DrawItem& item : scene.items) {
         if (!item.castShadows || item.material->isTransparent()) continue;
         const GlMesh& m = meshes_.get(item.mesh);
@@ -181,6 +186,7 @@ void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
         ++drawCalls_;
     }
     glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
 }
 

@@ -93,10 +93,12 @@ uniform float uShadowStrength;
 uniform vec3 uFogColor;
 
 void main() {
+    // A small constant bias (about 9 cm of the map's depth range); the depth pass adds the
+    // part that grows with the caster's slope.
     float sh = 1.0;
     if (uShadows == 1 && vShadow.z < 1.0 && all(greaterThan(vShadow.xy, vec2(0.0))) &&
         all(lessThan(vShadow.xy, vec2(1.0))))
-        sh = mix(1.0, texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0015)), uShadowStrength);
+        sh = mix(1.0, texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0003)), uShadowStrength);
     vec3 col = vLit.rgb + vSun.rgb * sh;
 #ifdef LAMPS
     // Pixels far from every lamp skip them (the reach is interpolated, so with a margin).

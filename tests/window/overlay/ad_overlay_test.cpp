@@ -74,7 +74,48 @@ TEST_F(AdOverlayTest, ALoadedBannerIsDrawnWhereTheSandboxPlacesIt) {
     EXPECT_FLOAT_EQ(panel.rect.min.y, static_cast<float>(placed[0].rect.y));
     EXPECT_FLOAT_EQ(panel.rect.size().y, static_cast<float>(placed[0].rect.height));
     EXPECT_GT(panel.rect.min.y, 360.f) << "at the bottom";
-    EXPECT_NE(find(all, OverlayItem::Kind::Label, "banner"), nullptr);
+    EXPECT_NE(find(all, OverlayItem::Kind::Label, "Mobile Ads banner"), nullptr);
+    EXPECT_NE(find(all, OverlayItem::Kind::Label, "Test Ad"), nullptr);
+    for (const auto& i : all)
+        EXPECT_TRUE(i.rect.min.x >= panel.rect.min.x && i.rect.max.x <= panel.rect.max.x &&
+                    i.rect.min.y >= panel.rect.min.y && i.rect.max.y <= panel.rect.max.y)
+            << "everything inside the banner: " << i.text;
+}
+
+// Every network's full-screen creative: the opaque backdrop first, the badge, the network's
+// display name with the format, a headline on the card and one close button.
+TEST_F(AdOverlayTest, EachNetworksInterstitialShowsItsNameOnATestCreative) {
+    struct Case {
+        sdk::AdNetwork network;
+        const char* name;
+    };
+    for (const Case c : {Case{sdk::AdNetwork::MobileAds, "Mobile Ads interstitial"},
+                         Case{sdk::AdNetwork::Audience, "Audience Network interstitial"},
+                         Case{sdk::AdNetwork::VideoAds, "Video Ads interstitial"}}) {
+        sdk::FullScreenDef def;
+        def.network = c.network;
+        def.format = sdk::AdFormat::Interstitial;
+        def.viewLength = 3;
+        ASSERT_TRUE(sandbox().openFullScreen(std::move(def)));
+        const auto all = items();
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.front().rect.size(), engine::Vec2(1280.f, 720.f)) << c.name;
+        EXPECT_EQ(all.front().color.a, 1.f) << "an opaque backdrop";
+        int full = 0, buttons = 0;
+        for (const auto& i : all) {
+            full += i.rect.size() == engine::Vec2(1280.f, 720.f);
+            buttons += i.kind == OverlayItem::Kind::Button;
+        }
+        EXPECT_EQ(full, 1) << "one full-screen quad";
+        EXPECT_EQ(buttons, 1) << "only the close button acts";
+        EXPECT_NE(find(all, OverlayItem::Kind::Label, c.name), nullptr) << c.name;
+        EXPECT_NE(find(all, OverlayItem::Kind::Label, "Test Ad"), nullptr) << c.name;
+        EXPECT_NE(find(all, OverlayItem::Kind::Button, "X"), nullptr) << c.name;
+        sandbox().closeFullScreen();
+        sandbox().tick(0);
+        sandbox().waitDelivered(5);
+        EXPECT_TRUE(items().empty()) << c.name;
+    }
 }
 
 TEST_F(AdOverlayTest, AnInterstitialCoversTheScreenUntilItsCloseButtonIsPressed) {
