@@ -84,7 +84,7 @@ void buildBoard(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSp
 // The price tag: a coin and the price as digits (the one text of the tag).
 void buildPriceTag(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSpec& car) {
     engine::Entity& tag =
-        uiObject(m.scene, engine::cat("PriceTag", i), parent, {0.5f, 0.27f}, {300, 80});
+        uiObject(m.scene, engine::cat("PriceTag", i), parent, {0.87f, 0.32f}, {300, 80});
     tag.addComponent<engine::Image>().color = kCard;
     engine::Entity& coin = uiObject(m.scene, "Coin", tag, {0.f, 0.5f}, {52, 52}, {44, 0});
     auto& icon = coin.addComponent<engine::Image>();
@@ -97,7 +97,7 @@ void buildPriceTag(MenuScene& m, engine::Entity& parent, std::size_t i, const Ca
 
 // Buying with coins or by rewarded views, shown for a locked car.
 void buildBuyControls(MenuScene& m, engine::Entity& parent) {
-    engine::Entity& buy = uiObject(m.scene, "BuyControls", parent, {0.5f, 0.12f}, {900, 120});
+    engine::Entity& buy = uiObject(m.scene, "BuyControls", parent, {0.5f, 0.22f}, {900, 120});
     menuOp(m, buy, "BuyWithCoins", "BUY", "buyThisCar", {0.25f, 0.5f}, {360, 110});
     // The watch-video button asks for a rewarded view that pays out as a car unlock.
     engine::Button& video = uiButton(m.scene, "WatchVideo", buy, "", {0.75f, 0.5f}, {420, 110}, {},
@@ -165,7 +165,7 @@ void buildGaragePanel(MenuScene& m) {
     buildBuyControls(m, p);
     // Choosing a car leads on to mode selection.
     engine::Button& select =
-        menuOp(m, p, "SelectCar", "SELECT", "useThisCar", {0.5f, 0.12f}, {420, 120});
+        menuOp(m, p, "SelectCar", "SELECT", "useThisCar", {0.5f, 0.22f}, {420, 120});
     select.bind("MenuManager", "ModeSelection");
     m.menu.carSelectBtn = Ref<engine::Entity>(select.entity());
     buildPopups(m, p);

@@ -107,45 +107,48 @@ void buildMainPanel(MenuScene& m) {
     }
 }
 
+// The settings sit in the left part and the lower right corner: the rectangle ad the panel
+// shows takes the upper right, and the banner the bottom strip.
 void buildSettingsPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "SettingsPanel", kBackdrop);
     m.menu.MainmenuPanels[game::MenuManager::kSettingsPanel] = Ref<engine::Entity>(p);
-    title(m, p, "SETTINGS", {0.5f, 0.9f}, 90.f);
+    title(m, p, "SETTINGS", {0.29f, 0.9f}, 90.f);
 
-    uiText(m.scene, "MusicLabel", p, "Music", {0.2f, 0.74f}, {300, 60}, {}, 44.f);
+    uiText(m.scene, "MusicLabel", p, "Music", {0.07f, 0.76f}, {220, 60}, {}, 44.f);
     m.menu.musicslide =
-        Ref<engine::Slider>(slider(m, p, "MusicSlider", {0.45f, 0.74f}, {600, 40}, 1.f, 1.f));
-    uiText(m.scene, "SoundLabel", p, "Sound", {0.2f, 0.64f}, {300, 60}, {}, 44.f);
+        Ref<engine::Slider>(slider(m, p, "MusicSlider", {0.24f, 0.76f}, {340, 40}, 1.f, 1.f));
+    uiText(m.scene, "SoundLabel", p, "Sound", {0.07f, 0.66f}, {220, 60}, {}, 44.f);
     m.menu.soundslider =
-        Ref<engine::Slider>(slider(m, p, "SoundSlider", {0.45f, 0.64f}, {600, 40}, 1.f, 1.f));
-    toggleFaces(m, p, "MusicOn", "MUSIC ON", "MusicOff", "MUSIC OFF", {0.75f, 0.74f},
+        Ref<engine::Slider>(slider(m, p, "SoundSlider", {0.24f, 0.66f}, {340, 40}, 1.f, 1.f));
+    toggleFaces(m, p, "MusicOn", "MUSIC ON", "MusicOff", "MUSIC OFF", {0.45f, 0.76f},
                 m.menu.musiconoff);
-    toggleFaces(m, p, "SoundOn", "SOUND ON", "SoundOff", "SOUND OFF", {0.75f, 0.64f},
+    toggleFaces(m, p, "SoundOn", "SOUND ON", "SoundOff", "SOUND OFF", {0.45f, 0.66f},
                 m.menu.soundonoff);
 
     // Music tracks: previous, stop/play (two faces), next.
-    menuOp(m, p, "PreviousTrack", "< TRACK", "PreviousMusic", {0.3f, 0.52f}, {260, 80});
+    menuOp(m, p, "PreviousTrack", "< TRACK", "PreviousMusic", {0.1f, 0.54f}, {240, 80});
     engine::Button& playing =
-        menuOp(m, p, "PlayMusicbtn", "STOP MUSIC", "StopMusic", {0.5f, 0.52f}, {300, 80});
+        menuOp(m, p, "PlayMusicbtn", "STOP MUSIC", "StopMusic", {0.27f, 0.54f}, {300, 80});
     engine::Button& paused =
-        menuOp(m, p, "PauseMusicbtn", "PLAY MUSIC", "StopMusic", {0.5f, 0.52f}, {300, 80});
+        menuOp(m, p, "PauseMusicbtn", "PLAY MUSIC", "StopMusic", {0.27f, 0.54f}, {300, 80});
     paused.entity().setActive(false);
     m.menu.PlayMusicbtn = Ref<engine::Entity>(playing.entity());
     m.menu.PauseMusicbtn = Ref<engine::Entity>(paused.entity());
-    menuOp(m, p, "NextTrack", "TRACK >", "NextMusic", {0.7f, 0.52f}, {260, 80});
+    menuOp(m, p, "NextTrack", "TRACK >", "NextMusic", {0.44f, 0.54f}, {240, 80});
 
     // Steering method, each button with the marker shown for the chosen one.
-    uiText(m.scene, "ControlsLabel", p, "Steering", {0.5f, 0.42f}, {600, 60}, {}, 44.f);
-    engine::Button& steering = menuButton(m, p, "steering", "WHEEL", {0.3f, 0.33f}, {300, 100});
-    engine::Button& tilt = menuButton(m, p, "tilt", "TILT", {0.5f, 0.33f}, {300, 100});
-    engine::Button& leftRight = menuButton(m, p, "leftRight", "BUTTONS", {0.7f, 0.33f}, {300, 100});
+    uiText(m.scene, "ControlsLabel", p, "Steering", {0.27f, 0.44f}, {600, 60}, {}, 44.f);
+    engine::Button& steering = menuButton(m, p, "steering", "WHEEL", {0.1f, 0.35f}, {300, 100});
+    engine::Button& tilt = menuButton(m, p, "tilt", "TILT", {0.27f, 0.35f}, {300, 100});
+    engine::Button& leftRight =
+        menuButton(m, p, "leftRight", "BUTTONS", {0.44f, 0.35f}, {300, 100});
     m.menu.steeringBtn = Ref<engine::Entity>(marker(m, steering.entity(), "steeringBtn"));
     m.menu.tiltBtn = Ref<engine::Entity>(marker(m, tilt.entity(), "tiltBtn"));
     m.menu.leftRightBtn = Ref<engine::Entity>(marker(m, leftRight.entity(), "leftRightBtn"));
 
-    uiText(m.scene, "SideLabel", p, "Controls side", {0.5f, 0.22f}, {600, 60}, {}, 40.f);
-    menuOp(m, p, "LeftSide", "LEFT", "SetControlLeft", {0.4f, 0.14f}, {240, 80});
-    menuOp(m, p, "RightSide", "RIGHT", "SetControlRight", {0.6f, 0.14f}, {240, 80});
+    uiText(m.scene, "SideLabel", p, "Controls side", {0.78f, 0.3f}, {600, 60}, {}, 40.f);
+    menuOp(m, p, "LeftSide", "LEFT", "SetControlLeft", {0.71f, 0.22f}, {240, 80});
+    menuOp(m, p, "RightSide", "RIGHT", "SetControlRight", {0.85f, 0.22f}, {240, 80});
     menuButton(m, p, "Backtruckselect", "BACK", {0.08f, 0.92f}, {220, 80});
 }
 
