@@ -53,8 +53,8 @@ engine::Ref<engine::Entity> notice(engine::Scene& scene, engine::Entity& canvas,
                                    const std::string& name, const std::string& message,
                                    const std::string& closeName) {
     engine::Entity& panel = uiPanel(scene, name, canvas, {0.f, 0.f, 0.f, 0.75f});
-    engine::Entity& box = uiObject(scene, "Box", panel, {0.5f, 0.5f}, {900, 500});
-    box.addComponent<engine::Image>().color = {0.12f, 0.14f, 0.2f, 1.f};
+    engine::Entity& box =
+        uiImage(scene, "Box", panel, {0.5f, 0.5f}, {900, 500}, {0.12f, 0.14f, 0.2f, 1.f}).entity();
     uiText(scene, "Message", box, message, {0.5f, 0.65f}, {820, 200}, {}, 56.f);
     uiButton(scene, "Close", box, "OK", {0.5f, 0.2f}, {320, 110}, {}, "AdsManager", "closeBtn",
              closeName);

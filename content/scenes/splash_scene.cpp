@@ -23,30 +23,21 @@ void buildParkingPicture(engine::Scene& scene, engine::Entity& canvas) {
     const engine::Vec4 line{0.85f, 0.87f, 0.9f, 1.f};
     for (int i = 0; i < 6; ++i) {
         const float x = -450.f + 180.f * static_cast<float>(i);
-        uiObject(scene, "BayLine", picture, {0.5f, 0.5f}, {10, 220}, {x, 0})
-            .addComponent<engine::Image>()
-            .color = line;
+        uiImage(scene, "BayLine", picture, {0.5f, 0.5f}, {10, 220}, line, {x, 0});
     }
-    uiObject(scene, "BayEdge", picture, {0.5f, 0.f}, {910, 10})
-        .addComponent<engine::Image>()
-        .color = line;
+    uiImage(scene, "BayEdge", picture, {0.5f, 0.f}, {910, 10}, line);
     engine::Entity& car = uiObject(scene, "Car", picture, {0.5f, 0.5f}, {110, 180}, {0, 6});
     for (float wx : {-58.f, 58.f})
-        for (float wy : {-52.f, 52.f}) {
-            auto& wheel = uiObject(scene, "Wheel", car, {0.5f, 0.5f}, {22, 44}, {wx, wy})
-                              .addComponent<engine::Image>();
-            wheel.color = {0.05f, 0.05f, 0.06f, 1.f};
-        }
+        for (float wy : {-52.f, 52.f})
+            uiImage(scene, "Wheel", car, {0.5f, 0.5f}, {22, 44}, {0.05f, 0.05f, 0.06f, 1.f},
+                    {wx, wy});
     auto& body = car.addComponent<engine::Image>();
     body.sprite = "Rounded";
     body.color = {0.86f, 0.12f, 0.1f, 1.f};
-    auto& glass =
-        uiObject(scene, "Windscreen", car, {0.5f, 0.62f}, {86, 40}).addComponent<engine::Image>();
-    glass.sprite = "Rounded";
-    glass.color = {0.16f, 0.2f, 0.27f, 1.f};
-    auto& roof = uiObject(scene, "Roof", car, {0.5f, 0.4f}, {90, 60}).addComponent<engine::Image>();
-    roof.sprite = "Rounded";
-    roof.color = {0.72f, 0.08f, 0.07f, 1.f};
+    uiImage(scene, "Windscreen", car, {0.5f, 0.62f}, {86, 40}, {0.16f, 0.2f, 0.27f, 1.f}).sprite =
+        "Rounded";
+    uiImage(scene, "Roof", car, {0.5f, 0.4f}, {90, 60}, {0.72f, 0.08f, 0.07f, 1.f}).sprite =
+        "Rounded";
 }
 
 void buildSplashUi(engine::Scene& scene, game::LoadScene& splash) {
@@ -58,8 +49,9 @@ void buildSplashUi(engine::Scene& scene, game::LoadScene& splash) {
     title.bold = true;
     buildParkingPicture(scene, canvas);
 
-    engine::Entity& loading = uiObject(scene, "LoadingImg", canvas, {0.5f, 0.22f}, {900, 60});
-    loading.addComponent<engine::Image>().color = {0.2f, 0.24f, 0.3f, 1.f};
+    engine::Entity& loading =
+        uiImage(scene, "LoadingImg", canvas, {0.5f, 0.22f}, {900, 60}, {0.2f, 0.24f, 0.3f, 1.f})
+            .entity();
     uiText(scene, "LoadingLabel", loading, "Loading...", {0.5f, 0.5f}, {900, 60}, {}, 44.f);
 
     engine::Entity& tap = uiObject(scene, "TapToStart", canvas, {0.5f, 0.22f}, {900, 140});

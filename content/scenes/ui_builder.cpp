@@ -19,6 +19,15 @@ engine::Entity& uiObject(engine::Scene& scene, const std::string& name, engine::
     return e;
 }
 
+engine::Image& uiImage(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                       engine::Vec2 anchor, engine::Vec2 size, engine::Vec4 color,
+                       engine::Vec2 position) {
+    auto& image =
+        uiObject(scene, name, parent, anchor, size, position).addComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
 engine::Entity& uiPanel(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                         engine::Vec4 color) {
     engine::Entity& e = scene.createEntity(name, &parent);

@@ -16,6 +16,10 @@ engine::Entity& makeCanvas(engine::Scene& scene, const std::string& name, int so
 /// A UI object under parent, anchored at a point of the parent, with a size and offset.
 engine::Entity& uiObject(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
+/// A UI object as uiObject, drawn as a plain rectangle of that colour.
+engine::Image& uiImage(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                       engine::Vec2 anchor, engine::Vec2 size, engine::Vec4 color,
+                       engine::Vec2 position = {});
 /// A UI object stretched over its parent.
 engine::Entity& uiPanel(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                         engine::Vec4 color);

@@ -290,6 +290,7 @@ class AdsManager : public engine::Component {
     void onDestroy() override;
 
   private:
+    // The placement families; each value indexes its family's table.
     enum class SmallBanner { Menu, New, Gameplay };
     enum class Rectangle { Medium, New };
     enum class Interstitial { Regular, New, Splash, MainMenu };
@@ -365,7 +366,7 @@ class AdsManager : public engine::Component {
 
     // The video network's placements.
     void loadOrvexPlacement(const std::string& placementId, bool& loading, bool ready);
-    bool orvexPlacementFlags(const std::string& placementId, bool*& loading, bool*& ready);
+    void settleOrvexPlacement(const std::string& placementId, bool ready);
 
     std::shared_ptr<WorkerLink> link_ = std::make_shared<WorkerLink>();
     std::shared_ptr<OrvexRelay> orvex_;

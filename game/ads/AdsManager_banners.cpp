@@ -35,6 +35,8 @@ struct AdsManager::SmallBannerSet {
     const char* loadedText;
     engine::LogLevel loadedLevel;
     engine::LogLevel failedLevel;
+    void (AdsManager::*onLoaded)();  // the set's own load handlers
+    void (AdsManager::*onFailed)(const mobileads::LoadAdError&);
 };
 
 namespace {
@@ -64,7 +66,9 @@ const AdsManager::SmallBannerSet& AdsManager::smallBanner(SmallBanner which) {
         "Admob Normal Banner ID Cannot Be Empty...",
         "HandleOnBannerAdLoaded event received... Banner Is Loaded...",
         L::Info,
-        L::Info};
+        L::Info,
+        &AdsManager::HandleOnBannerAdLoaded,
+        &AdsManager::HandleOnBannerAdFailedToLoad};
     static const SmallBannerSet fresh{
         &AdsManager::newbannerAd,
         &AdsManager::isBannerLoadedNew,
@@ -86,7 +90,9 @@ const AdsManager::SmallBannerSet& AdsManager::smallBanner(SmallBanner which) {
         "Admob Normal Banner ID Cannot Be Empty...",
         "HandleOnBannerAdLoaded event received... New Banner Is Loaded...",
         L::Error,
-        L::Error};
+        L::Error,
+        &AdsManager::HandleOnBannerAdLoadedNew,
+        &AdsManager::HandleOnBannerAdFailedToLoadNew};
     static const SmallBannerSet gameplay{
         &AdsManager::GameplaybannerAd,
         &AdsManager::isBannerLoadedGameplay,
@@ -105,16 +111,11 @@ const AdsManager::SmallBannerSet& AdsManager::smallBanner(SmallBanner which) {
         "Admob Gameplay Normal Banner ID Cannot Be Empty...",
         "HandleOnBannerAdLoaded event received... Gameplay Banner Is Loaded...",
         L::Error,
-        L::Error};
-    switch (which) {
-        case SmallBanner::Menu:
-            return menu;
-        case SmallBanner::New:
-            return fresh;
-        case SmallBanner::Gameplay:
-            break;
-    }
-    return gameplay;
+        L::Error,
+        &AdsManager::HandleOnBannerAdLoadedGameplay,
+        &AdsManager::HandleOnBannerAdFailedToLoadGameplay};
+    static const SmallBannerSet* const sets[] = {&menu, &fresh, &gameplay};  // SmallBanner order
+    return *sets[static_cast<int>(which)];
 }
 
 void AdsManager::initializeSmallBanner(SmallBanner which) {
@@ -131,22 +132,8 @@ void AdsManager::loadSmallBanner(SmallBanner which) {
     if (!(this->*set.view) && !createSmallBannerView(which)) return;
     auto& view = this->*set.view;
     // A view that already existed takes a further pair of handlers; both pairs then run.
-    switch (which) {
-        case SmallBanner::Menu:
-            view->OnBannerAdLoaded += onMainThread(&AdsManager::HandleOnBannerAdLoaded);
-            view->OnBannerAdLoadFailed += onMainThread(&AdsManager::HandleOnBannerAdFailedToLoad);
-            break;
-        case SmallBanner::New:
-            view->OnBannerAdLoaded += onMainThread(&AdsManager::HandleOnBannerAdLoadedNew);
-            view->OnBannerAdLoadFailed +=
-                onMainThread(&AdsManager::HandleOnBannerAdFailedToLoadNew);
-            break;
-        case SmallBanner::Gameplay:
-            view->OnBannerAdLoaded += onMainThread(&AdsManager::HandleOnBannerAdLoadedGameplay);
-            view->OnBannerAdLoadFailed +=
-                onMainThread(&AdsManager::HandleOnBannerAdFailedToLoadGameplay);
-            break;
-    }
+    view->OnBannerAdLoaded += onMainThread(set.onLoaded);
+    view->OnBannerAdLoadFailed += onMainThread(set.onFailed);
     view->LoadAd(mobileads::AdRequest());
     view->Hide();
     this->*set.loading = true;
@@ -299,6 +286,8 @@ struct AdsManager::RectangleSet {
     const char* emptyId;
     const char* initializing;
     const char* loadingText;
+    void (AdsManager::*onLoaded)();  // the rectangle's own load handlers
+    void (AdsManager::*onFailed)(const mobileads::LoadAdError&);
 };
 
 namespace {
@@ -317,7 +306,9 @@ const AdsManager::RectangleSet& AdsManager::rectangle(Rectangle which) {
                                      false,
                                      "Admob MediumRect Banner ID Cannot Be Empty...",
                                      "Initializing Admob MediumRect Banner Ad...",
-                                     "Loading Medium Rect Banner."};
+                                     "Loading Medium Rect Banner.",
+                                     &AdsManager::HandleOnMediumRectBannerAdLoaded,
+                                     &AdsManager::HandleOnMediumRectBannerAdFailedToLoad};
     static const RectangleSet fresh{&AdsManager::newmediumBannerAd,
                                     &AdsManager::isMediumBannerLoadedNew,
                                     &AdsManager::isAdmobRectBannerLoadingNew,
@@ -326,7 +317,9 @@ const AdsManager::RectangleSet& AdsManager::rectangle(Rectangle which) {
                                     true,
                                     "Admob New MediumRect Banner ID Cannot Be Empty...",
                                     "Initializing New Admob MediumRect Banner Ad...",
-                                    "Loading new Medium Rect Banner."};
+                                    "Loading new Medium Rect Banner.",
+                                    &AdsManager::HandleOnMediumRectBannerAdLoadedNew,
+                                    &AdsManager::HandleOnMediumRectBannerAdFailedToLoadNew};
     return which == Rectangle::Medium ? medium : fresh;
 }
 
@@ -349,15 +342,8 @@ void AdsManager::loadRectangle(Rectangle which) {
     if (!view)
         view = std::make_shared<mobileads::BannerView>(
             this->*set.unitId, mobileads::AdSize::MediumRectangle(), AdPosition::TopLeft);
-    if (which == Rectangle::Medium) {
-        view->OnBannerAdLoaded += onMainThread(&AdsManager::HandleOnMediumRectBannerAdLoaded);
-        view->OnBannerAdLoadFailed +=
-            onMainThread(&AdsManager::HandleOnMediumRectBannerAdFailedToLoad);
-    } else {
-        view->OnBannerAdLoaded += onMainThread(&AdsManager::HandleOnMediumRectBannerAdLoadedNew);
-        view->OnBannerAdLoadFailed +=
-            onMainThread(&AdsManager::HandleOnMediumRectBannerAdFailedToLoadNew);
-    }
+    view->OnBannerAdLoaded += onMainThread(set.onLoaded);
+    view->OnBannerAdLoadFailed += onMainThread(set.onFailed);
     view->LoadAd(mobileads::AdRequest());
     this->*set.loading = true;
     if (!set.hideWhenLoaded) view->Hide();

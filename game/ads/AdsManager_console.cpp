@@ -123,8 +123,20 @@ void addFlags(Builder& b) {
         .enumNames("currentRewardAdType", rewardAdTypeNames());
 }
 
-// For each banner view: NAME (it exists), NAMEVisible, NAMELoaded and NAMEUnit; for each
-// interstitial slot: NAME (it holds an ad) and NAMEUnit.
+// NAME: the manager holds the ad object; NAMEUnit: its unit id, none without one.
+template <class Ad>
+void addPresence(Builder& b, const std::string& name, std::shared_ptr<Ad> AdsManager::*member) {
+    b.computed(name, engine::FieldKind::Bool,
+               [member](AdsManager& m) { return engine::FieldValue(m.*member != nullptr); })
+        .computed(name + "Unit", engine::FieldKind::String,
+                  [member](AdsManager& m) -> engine::FieldValue {
+                      if (!(m.*member)) return std::monostate{};
+                      return (m.*member)->GetAdUnitID();
+                  });
+}
+
+// For each banner view: NAME, NAMEUnit, NAMEVisible and NAMELoaded; for each interstitial
+// slot: NAME and NAMEUnit.
 void addViews(Builder& b) {
     for (auto [name, member] : std::initializer_list<std::pair<std::string, mobileads_view>>{
              {"bannerAd", &AdsManager::bannerAd},
@@ -132,37 +144,21 @@ void addViews(Builder& b) {
              {"GameplaybannerAd", &AdsManager::GameplaybannerAd},
              {"mediumBannerAd", &AdsManager::mediumBannerAd},
              {"newmediumBannerAd", &AdsManager::newmediumBannerAd}}) {
-        using engine::FieldKind;
-        using engine::FieldValue;
-        b.computed(name, FieldKind::Bool,
-                   [member](AdsManager& m) { return FieldValue(m.*member != nullptr); })
-            .computed(name + "Visible", FieldKind::Bool,
-                      [member](AdsManager& m) {
-                          return FieldValue(m.*member && (m.*member)->IsVisible());
-                      })
-            .computed(name + "Loaded", FieldKind::Bool,
-                      [member](AdsManager& m) {
-                          return FieldValue(m.*member && (m.*member)->IsLoaded());
-                      })
-            .computed(name + "Unit", FieldKind::String, [member](AdsManager& m) -> FieldValue {
-                if (!(m.*member)) return std::monostate{};
-                return (m.*member)->GetAdUnitID();
-            });
+        addPresence(b, name, member);
+        b.computed(name + "Visible", engine::FieldKind::Bool, [member](AdsManager& m) {
+            return engine::FieldValue(m.*member && (m.*member)->IsVisible());
+        });
+        b.computed(name + "Loaded", engine::FieldKind::Bool, [member](AdsManager& m) {
+            return engine::FieldValue(m.*member && (m.*member)->IsLoaded());
+        });
     }
     using Slot = std::shared_ptr<sdk::mobileads::InterstitialAd> AdsManager::*;
     for (auto [name, member] : std::initializer_list<std::pair<std::string, Slot>>{
              {"admobInterstitialAd", &AdsManager::admobInterstitialAd},
              {"admobInterstitialAdNew", &AdsManager::admobInterstitialAdNew},
              {"admobInterstitialAdSplash", &AdsManager::admobInterstitialAdSplash},
-             {"admobInterstitialAdMainMenu", &AdsManager::admobInterstitialAdMainMenu}}) {
-        b.computed(name, engine::FieldKind::Bool,
-                   [member](AdsManager& m) { return engine::FieldValue(m.*member != nullptr); })
-            .computed(name + "Unit", engine::FieldKind::String,
-                      [member](AdsManager& m) -> engine::FieldValue {
-                          if (!(m.*member)) return std::monostate{};
-                          return (m.*member)->GetAdUnitID();
-                      });
-    }
+             {"admobInterstitialAdMainMenu", &AdsManager::admobInterstitialAdMainMenu}})
+        addPresence(b, name, member);
     // The readiness queries, as the splash and the chains ask them.
     for (auto [name, query] : std::initializer_list<std::pair<const char*, bool (AdsManager::*)()>>{
              {"isSplashAdLoaded", &AdsManager::isSplashAdLoaded},

@@ -32,6 +32,8 @@ struct AdsManager::InterstitialPlacement {
     const char* opened;
     const char* closed;
     const char* openFailed;
+    // The placement's own handler registration.
+    void (AdsManager::*registerHandlers)(const std::shared_ptr<mobileads::InterstitialAd>&);
 };
 
 namespace {
@@ -51,7 +53,8 @@ const AdsManager::InterstitialPlacement& AdsManager::interstitial(Interstitial w
         "Interstitial ad was clicked.",
         "Interstitial ad full screen content opened.",
         "Interstitial ad full screen content closed.",
-        "Interstitial ad failed to open full screen content with error : "};
+        "Interstitial ad failed to open full screen content with error : ",
+        &AdsManager::RegisterEventHandlers};
     static const InterstitialPlacement fresh{
         &AdsManager::admobInterstitialIdNew,
         &AdsManager::admobInterstitialAdNew,
@@ -63,7 +66,8 @@ const AdsManager::InterstitialPlacement& AdsManager::interstitial(Interstitial w
         regular.clicked,
         regular.opened,
         regular.closed,
-        regular.openFailed};
+        regular.openFailed,
+        &AdsManager::RegisterEventHandlersNew};
     static const InterstitialPlacement splash{
         &AdsManager::admobInterstitialIdSplash,
         &AdsManager::admobInterstitialAdSplash,
@@ -75,7 +79,8 @@ const AdsManager::InterstitialPlacement& AdsManager::interstitial(Interstitial w
         "Interstitial Splash ad was clicked.",
         "Interstitial Splash ad full screen content opened.",
         "Interstitial Splash ad full screen content closed.",
-        "Splash Interstitial ad failed to open full screen content with error : "};
+        "Splash Interstitial ad failed to open full screen content with error : ",
+        &AdsManager::RegisterEventHandlersSplash};
     static const InterstitialPlacement mainMenu{
         &AdsManager::admobInterstitialIdMainMenu,
         &AdsManager::admobInterstitialAdMainMenu,
@@ -87,18 +92,11 @@ const AdsManager::InterstitialPlacement& AdsManager::interstitial(Interstitial w
         "Interstitial MainMenu ad was clicked.",
         "Interstitial MainMenu ad full screen content opened.",
         "Interstitial MainMenu ad full screen content closed.",
-        "MainMenu Interstitial ad failed to open full screen content with error : "};
-    switch (which) {
-        case Interstitial::Regular:
-            return regular;
-        case Interstitial::New:
-            return fresh;
-        case Interstitial::Splash:
-            return splash;
-        case Interstitial::MainMenu:
-            break;
-    }
-    return mainMenu;
+        "MainMenu Interstitial ad failed to open full screen content with error : ",
+        &AdsManager::RegisterEventHandlersMainMenu};
+    static const InterstitialPlacement* const placements[] = {&regular, &fresh, &splash,
+                                                              &mainMenu};  // Interstitial order
+    return *placements[static_cast<int>(which)];
 }
 
 void AdsManager::initializeInterstitial(Interstitial which) {
@@ -140,20 +138,7 @@ void AdsManager::interstitialLoadDone(Interstitial which,
     this->*p.held = true;
     engine::Log::info(p.loaded + ad->GetResponseInfo().ToString());
     this->*p.slot = ad;
-    switch (which) {
-        case Interstitial::Regular:
-            RegisterEventHandlers(ad);
-            break;
-        case Interstitial::New:
-            RegisterEventHandlersNew(ad);
-            break;
-        case Interstitial::Splash:
-            RegisterEventHandlersSplash(ad);
-            break;
-        case Interstitial::MainMenu:
-            RegisterEventHandlersMainMenu(ad);
-            break;
-    }
+    (this->*p.registerHandlers)(ad);
 }
 
 void AdsManager::attachInterstitialHandlers(Interstitial which,

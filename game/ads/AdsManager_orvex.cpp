@@ -90,19 +90,16 @@ void AdsManager::loadOrvexPlacement(const std::string& placementId, bool& loadin
     loading = true;
 }
 
-// The flags of the placement with that id; false for an id of neither placement.
-bool AdsManager::orvexPlacementFlags(const std::string& placementId, bool*& loading, bool*& ready) {
+// A placement's load or view has ended: it is no longer loading and is ready or not. An id
+// of neither placement changes nothing.
+void AdsManager::settleOrvexPlacement(const std::string& placementId, bool ready) {
     if (placementId == orvexInterstitialId) {
-        loading = &isOrvexInterstitialLoading;
-        ready = &isOrvexInterstitialReady;
-        return true;
+        isOrvexInterstitialLoading = false;
+        isOrvexInterstitialReady = ready;
+    } else if (placementId == orvexRewardedId) {
+        isOrvexRewardedLoading = false;
+        isOrvexRewardedReady = ready;
     }
-    if (placementId == orvexRewardedId) {
-        loading = &isOrvexRewardedLoading;
-        ready = &isOrvexRewardedReady;
-        return true;
-    }
-    return false;
 }
 
 // --- Listener -----------------------------------------------------------------------------
@@ -118,26 +115,20 @@ void AdsManager::OnInitializationFailed(videoads::InitializationError error,
 }
 
 void AdsManager::OnAdLoaded(const std::string& placementId) {
-    bool *loading = nullptr, *ready = nullptr;
-    if (orvexPlacementFlags(placementId, loading, ready)) {
-        *loading = false;
-        *ready = true;
-    }
+    settleOrvexPlacement(placementId, true);
     engine::Log::info("Orvex Ad: " + placementId + " Loaded");
 }
 
 void AdsManager::OnAdFailedToLoad(const std::string& placementId, videoads::LoadError error,
                                   const std::string& message) {
-    bool *loading = nullptr, *ready = nullptr;
-    if (orvexPlacementFlags(placementId, loading, ready)) *loading = *ready = false;
+    settleOrvexPlacement(placementId, false);
     engine::Log::info("Error loading Ad Unit: " + placementId +
                       " Error: " + videoads::errorName(error) + " Message: " + message);
 }
 
 void AdsManager::OnShowFailure(const std::string& placementId, videoads::ShowError error,
                                const std::string& message) {
-    bool *loading = nullptr, *ready = nullptr;
-    if (orvexPlacementFlags(placementId, loading, ready)) *loading = *ready = false;
+    settleOrvexPlacement(placementId, false);
     engine::Log::info("Error showing Ad Unit: " + placementId +
                       "Error: " + videoads::errorName(error) + " Message: " + message);
 }
@@ -148,8 +139,7 @@ void AdsManager::OnShowClick(const std::string&) {}
 // A shown placement is spent whatever its end; the loader asks for the next one. The
 // rewarded view's grant arrives with the rewarded placement.
 void AdsManager::OnShowComplete(const std::string& placementId, videoads::ShowCompletionState) {
-    bool *loading = nullptr, *ready = nullptr;
-    if (orvexPlacementFlags(placementId, loading, ready)) *loading = *ready = false;
+    settleOrvexPlacement(placementId, false);
 }
 
 // --- Readiness ----------------------------------------------------------------------------

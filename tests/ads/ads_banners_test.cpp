@@ -47,8 +47,7 @@ TEST_F(AdsTest, ASmallBannerWithoutTheIdOfItsTypeLogsAndCreatesNoView) {
         EXPECT_FALSE(m.isLoadingAdmobBanner);
         EXPECT_EQ(requestedUnits(AdFormat::Banner),
                   (std::vector<std::string>{"gameplay-adaptive"}));
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
@@ -71,8 +70,7 @@ TEST_F(AdsTest, TheNewBannerTakesItsPositionOnlyWhenSmartOrNormal) {
         ASSERT_NE(m.newbannerAd, nullptr);
         EXPECT_EQ(m.newbannerAd->GetPosition(), c.expected);
         EXPECT_EQ(m.bannerAd, nullptr) << "the menu set waits for the remote flags";
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
@@ -190,20 +188,17 @@ TEST_F(AdsTest, ThePriorityRectangleFollowsTheRemotePriority) {
         EXPECT_FALSE(m.mediumBannerAd->IsVisible());
         EXPECT_FALSE(sandbox().screen().isShowing(AdNetwork::Audience, AdFormat::Rectangle));
         EXPECT_FALSE(m.isFbBannerLoaded || m.isFbBannerLoading);
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
 TEST_F(AdsTest, TheFacebookRectangleLoaderStopsForGoodOnAnEmptyId) {
-    remote->fbAds = true;
     configure = [](AdsManager& m) {
         ownIds(m);
         m.fbBannerId = "";
     };
     engine::LogCapture log;
-    AdsManager& m = start();
-    m.startRoutine(m.InitializeFacebookAds());
+    AdsManager& m = startWithFacebook();
     runFor(12);
     EXPECT_EQ(log.count("Facebook Banner Id Can't Be Empty.."), 1u);
     EXPECT_TRUE(m.isFbBannerLoading);
@@ -247,8 +242,7 @@ TEST_F(AdsTest, AnEmptyUnitIdIsLoggedByItsPlacementWhichNeverLoads) {
         EXPECT_TRUE(c.absent(m));
         for (const auto& entry : sandbox().ledger().entries())
             EXPECT_FALSE(entry.kind == LedgerKind::Request && entry.unit.empty());
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
@@ -276,8 +270,7 @@ TEST_F(AdsTest, EachSmallBannerSetLogsItsLoadAndFailureAtItsOwnLevel) {
             levelsOf(log, "HandleOnBannerAdLoaded event received... Gameplay Banner Is Loaded..."),
             std::multiset<LogLevel>{LogLevel::Error});
     }
-    TearDown();
-    SetUp();
+    restart();
     sandbox().edit(
         [](sdk::SandboxConfig& c) { c.at(AdNetwork::MobileAds, AdFormat::Banner).fillRate = 0; });
     engine::LogCapture log;

@@ -96,8 +96,7 @@ TEST_F(AdsTest, GoingOfflineDropsLoadedBannersAndComingBackReloadsAllButTheNewBa
         EXPECT_TRUE(m.isMediumBannerLoaded && m.isMediumBannerLoadedNew);
         EXPECT_EQ(m.newbannerAd, nullptr) << "the next gameplay scene reloads it";
         EXPECT_FALSE(m.isLoadingAdmobBannerNew);
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
@@ -124,22 +123,20 @@ TEST_F(AdsTest, ClosingAPanelHidesOnlyThePanelItNames) {
                           {"noAds", &AdsManager::noAdsAvailable},
                           {"Double", nullptr},
                           {"", nullptr}};
+    static constexpr engine::Ref<engine::Entity> AdsManager::*panels[] = {
+        &AdsManager::coinsDoublePanel, &AdsManager::coinsEarnedPanel, &AdsManager::noInternetPanel,
+        &AdsManager::noAdsAvailable};
     configure = [](AdsManager& m) {
         ownIds(m);
-        for (auto panel : {&AdsManager::coinsDoublePanel, &AdsManager::coinsEarnedPanel,
-                           &AdsManager::noInternetPanel, &AdsManager::noAdsAvailable})
+        for (auto panel : panels)
             m.*panel = engine::Ref<engine::Entity>(m.entity().scene().createEntity("panel"));
     };
     AdsManager& m = start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (auto* p :
-             {&m.coinsDoublePanel, &m.coinsEarnedPanel, &m.noInternetPanel, &m.noAdsAvailable})
-            p->get()->setActive(true);
+        for (auto p : panels) (m.*p).get()->setActive(true);
         m.closeBtn(c.name);
-        for (auto p : {&AdsManager::coinsDoublePanel, &AdsManager::coinsEarnedPanel,
-                       &AdsManager::noInternetPanel, &AdsManager::noAdsAvailable})
-            EXPECT_EQ((m.*p).get()->activeSelf(), p != c.panel);
+        for (auto p : panels) EXPECT_EQ((m.*p).get()->activeSelf(), p != c.panel);
     }
 }
 
@@ -179,14 +176,12 @@ TEST_F(AdsTest, DestroyAllAdsHidesEveryViewAndKeepsThem) {
     AdsManager& m = start();
     m.InitialzeAdmobBannerAdNew();
     runFor(1.5);
-    for (auto view :
-         {&AdsManager::bannerAd, &AdsManager::newbannerAd, &AdsManager::GameplaybannerAd,
-          &AdsManager::mediumBannerAd, &AdsManager::newmediumBannerAd})
-        (m.*view)->Show();
+    const auto views = {&AdsManager::bannerAd, &AdsManager::newbannerAd,
+                        &AdsManager::GameplaybannerAd, &AdsManager::mediumBannerAd,
+                        &AdsManager::newmediumBannerAd};
+    for (auto view : views) (m.*view)->Show();
     m.DestroyAllAds();
-    for (auto view :
-         {&AdsManager::bannerAd, &AdsManager::newbannerAd, &AdsManager::GameplaybannerAd,
-          &AdsManager::mediumBannerAd, &AdsManager::newmediumBannerAd}) {
+    for (auto view : views) {
         ASSERT_NE(m.*view, nullptr);
         EXPECT_FALSE((m.*view)->IsVisible());
     }

@@ -90,6 +90,11 @@ class AdsTest : public ::testing::Test {
         resetClients();
         engine::Prefs::use(nullptr);
     }
+    /// A fresh fixture for the next case of a table (configure is kept).
+    void restart() {
+        TearDown();
+        SetUp();
+    }
     static void resetClients() {
         sdk::AdSandbox::instance().setDelivery(sdk::Delivery::Settled);
         sdk::AdSandbox::instance().reset();
@@ -109,6 +114,14 @@ class AdsTest : public ::testing::Test {
         engine->loadSceneNow("Splash");
         frame();
         return manager();
+    }
+    /// As start(), with the Facebook flag on and the Facebook routine started (nothing in the
+    /// game starts it).
+    AdsManager& startWithFacebook() {
+        remote->fbAds = true;
+        AdsManager& m = start();
+        m.startRoutine(m.InitializeFacebookAds());
+        return m;
     }
     AdsManager& manager() {
         EXPECT_NE(AdsManager::Instance, nullptr);

@@ -92,8 +92,7 @@ TEST_F(AdsTest, PriorityChainsShowTheFirstReadyNetworkInTheRemoteOrder) {
             for (AdNetwork n : {AdNetwork::MobileAds, AdNetwork::VideoAds, AdNetwork::Audience})
                 EXPECT_EQ(ledger(LedgerKind::Show, n), c.expected == n ? 1 : 0)
                     << sdk::networkName(n);
-            TearDown();
-            SetUp();
+            restart();
         }
     }
 }
@@ -138,8 +137,7 @@ TEST_F(AdsTest, AfterAnInterstitialClosesTheSlotIsEmptyAndANewRequestIsOut) {
         runFor(1);
         EXPECT_TRUE(m.isLoadingAdmobInterstitialNew);
         EXPECT_NE(m.admobInterstitialAdNew, nullptr);
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
@@ -179,8 +177,7 @@ TEST_F(AdsTest, TheSplashPlacementLoadsOnlyWithItsRemoteFlag) {
         runFor(2);
         EXPECT_EQ(m.isSplashAdLoaded(), flag);
         EXPECT_TRUE(m.isMainMenuAdLoaded());
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
@@ -247,10 +244,8 @@ TEST_F(AdsTest, TheOrvexInterstitialLoaderRestsDuringTheAdFreePeriodTheRewardedO
 // The Facebook routine is started by nothing in the game; started here, its interstitial
 // loads and the priority-2 chain shows it first.
 TEST_F(AdsTest, TheFacebookRoutineLoadsItsInterstitialWhichLeadsThePriorityTwoChain) {
-    remote->fbAds = true;
     engine::LogCapture log;
-    AdsManager& m = start();
-    m.startRoutine(m.InitializeFacebookAds());
+    AdsManager& m = startWithFacebook();
     runFor(3.5);
     ASSERT_TRUE(m.isFbInterstitialLoaded);
     EXPECT_TRUE(log.contains("Facebook Interstitial Ad Loaded."));
@@ -310,13 +305,11 @@ TEST_F(AdsTest, AFacebookInterstitialEndingClosedOrDestroyedIsAskedForAgainAtOnc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(sdk::viewEndName(c.end));
-        remote->fbAds = true;
         sandbox().edit([&](sdk::SandboxConfig& s) {
             s.at(AdNetwork::Audience, AdFormat::Interstitial).viewEnd = c.end;
         });
         engine::LogCapture log;
-        AdsManager& m = start();
-        m.startRoutine(m.InitializeFacebookAds());
+        AdsManager& m = startWithFacebook();
         runFor(3.5);
         ASSERT_TRUE(m.isFbInterstitialLoaded);
         m.ShowInterstitialAd(InterstitialAdnetwork::FacebookInterstitial);
@@ -330,38 +323,32 @@ TEST_F(AdsTest, AFacebookInterstitialEndingClosedOrDestroyedIsAskedForAgainAtOnc
         runFor(1);
         EXPECT_TRUE(m.isFbInterstitialLoaded);
         EXPECT_FALSE(m.isFbInterstititalClosed);
-        TearDown();
-        SetUp();
+        restart();
     }
 }
 
 // A Facebook load that fails is logged and asked for again at the loader's next tick; an
 // empty placement id stops the loader for good.
 TEST_F(AdsTest, TheFacebookInterstitialLoaderRetriesFailuresButNotAnEmptyId) {
-    remote->fbAds = true;
     sandbox().edit([](sdk::SandboxConfig& s) {
         s.at(AdNetwork::Audience, AdFormat::Interstitial).fillRate = 0;
     });
     engine::LogCapture log;
-    AdsManager& m = start();
-    m.startRoutine(m.InitializeFacebookAds());
+    AdsManager& m = startWithFacebook();
     runFor(3.5);
     EXPECT_TRUE(log.contains("Facebook Interstitial Ad Failed To Load With Error: "));
     EXPECT_FALSE(m.isFbInterstitialLoaded || m.isLoadingFacebookInterstitial ||
                  m.isFbInterstititalClosed);
     runFor(3);
     EXPECT_EQ(ledger(LedgerKind::Request, AdNetwork::Audience, AdFormat::Interstitial), 2);
-    TearDown();
-    SetUp();
+    restart();
 
-    remote->fbAds = true;
     configure = [](AdsManager& manager) {
         ownIds(manager);
         manager.fbInterstitialId = "";
     };
     engine::LogCapture emptyLog;
-    AdsManager& empty = start();
-    empty.startRoutine(empty.InitializeFacebookAds());
+    AdsManager& empty = startWithFacebook();
     runFor(12);
     EXPECT_EQ(emptyLog.count("Facebook Interstitial Id Can't Be Empty.."), 1u);
     EXPECT_TRUE(empty.isLoadingFacebookInterstitial);
