@@ -28,8 +28,7 @@ AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() = default;
 
 void AdsManager::onCreate() {
-    link_->manager = this;
-    link_->queue = entity().scene().engine().mainThreadShared();
+    link_ = std::make_shared<WorkerLink>(*this, entity().scene().engine().mainThreadShared());
     if (Instance && Instance != this) {
         // A second manager (the splash scene loaded again) removes itself and does nothing.
         entity().scene().engine().destroy(entity());
@@ -41,7 +40,7 @@ void AdsManager::onCreate() {
 }
 
 void AdsManager::onDestroy() {
-    link_->alive.store(false);
+    if (link_) link_->cut();
     if (orvex_) OrvexRelay::retire(std::move(orvex_));
     if (Instance == this) Instance = nullptr;
 }
@@ -89,16 +88,6 @@ bool AdsManager::remoteFetched() {
 // The remote flags allow AdMob.
 bool AdsManager::adsAllowed() const {
     return remoteFetched() && remote() && remote()->admobAds;
-}
-
-void AdsManager::deliver(const std::shared_ptr<WorkerLink>& link,
-                         std::function<void(AdsManager&)> work) {
-    if (!link->alive.load()) return;
-    auto queue = link->queue.lock();
-    if (!queue) return;
-    queue->post([link, work = std::move(work)] {
-        if (link->alive.load() && link->manager) work(*link->manager);
-    });
 }
 
 // --- Routines -----------------------------------------------------------------------------

@@ -27,7 +27,7 @@
 #include <utility>
 
 #include "engine/core/component.h"
-#include "engine/core/main_thread_queue.h"
+#include "engine/core/main_thread_link.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/ads/AdTypes.h"
@@ -275,13 +275,9 @@ class AdsManager : public engine::Component {
 
     static void registerClass();
 
-    /// What the clients' callbacks may reach: never the manager itself, only this; work is
-    /// handed to the main thread, where the manager is checked to be alive.
-    struct WorkerLink {
-        std::atomic<bool> alive{true};
-        std::weak_ptr<engine::MainThreadQueue> queue;  // weak: queued work holds the link
-        AdsManager* manager = nullptr;                 // read on the main thread only
-    };
+    /// What the clients' callbacks may reach: never the manager itself, only this link, which
+    /// hands their work to the main thread while the manager is there.
+    using WorkerLink = engine::MainThreadLink<AdsManager>;
 
   protected:
     void onCreate() override;
@@ -308,13 +304,11 @@ class AdsManager : public engine::Component {
     template <class Handler>
     auto onMainThread(Handler handler) const {
         return [link = link_, handler](const auto&... args) {
-            deliver(link, [handler, ... copies = args](AdsManager& manager) {
+            WorkerLink::post(link, [handler, ... copies = args](AdsManager& manager) {
                 std::invoke(handler, manager, copies...);
             });
         };
     }
-    static void deliver(const std::shared_ptr<WorkerLink>& link,
-                        std::function<void(AdsManager&)> work);
 
     // Start-up and frame-loop steps.
     void useTestIds();
@@ -368,7 +362,7 @@ class AdsManager : public engine::Component {
     void loadOrvexPlacement(const std::string& placementId, bool& loading, bool ready);
     void settleOrvexPlacement(const std::string& placementId, bool ready);
 
-    std::shared_ptr<WorkerLink> link_ = std::make_shared<WorkerLink>();
+    std::shared_ptr<WorkerLink> link_;
     std::shared_ptr<OrvexRelay> orvex_;
 };
 

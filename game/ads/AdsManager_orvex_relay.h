@@ -37,7 +37,7 @@ class AdsManager::OrvexRelay : public sdk::videoads::InitializationListener,
   private:
     template <class... A>
     void forward(void (AdsManager::*handler)(A...), const std::decay_t<A>&... args) {
-        AdsManager::deliver(link_, [handler, args...](AdsManager& m) { (m.*handler)(args...); });
+        WorkerLink::post(link_, [handler, args...](AdsManager& m) { (m.*handler)(args...); });
     }
 
     const std::shared_ptr<WorkerLink> link_;

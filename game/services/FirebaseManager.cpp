@@ -9,8 +9,7 @@
 namespace game {
 
 void FirebaseManager::onCreate() {
-    link_->manager = this;
-    link_->queue = entity().scene().engine().mainThreadShared();
+    link_ = std::make_shared<WorkerLink>(*this, entity().scene().engine().mainThreadShared());
     if (!Instance) {
         Instance = this;
         entity().scene().engine().keepAcrossLoads(entity());
@@ -24,7 +23,7 @@ void FirebaseManager::onCreate() {
 }
 
 void FirebaseManager::onDestroy() {
-    link_->alive.store(false);
+    if (link_) link_->cut();
     if (Instance == this) Instance = nullptr;
 }
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/main_thread_queue.h"
+#include "engine/core/main_thread_link.h"
 #include "game/services/RemoteFlags.h"
 
 namespace game {
@@ -81,12 +81,8 @@ class FirebaseManager : public engine::Component {
     void onDestroy() override;
 
     /// What the client's continuations may reach: they never touch the manager itself, only
-    /// this, and hand results to the main thread, where the manager is checked to be alive.
-    struct WorkerLink {
-        std::atomic<bool> alive{true};
-        std::weak_ptr<engine::MainThreadQueue> queue;  // weak: queued work holds the link
-        FirebaseManager* manager = nullptr;            // read on the main thread only
-    };
+    /// this link, which hands results to the main thread while the manager is there.
+    using WorkerLink = engine::MainThreadLink<FirebaseManager>;
 
   private:
     void applyFlags(const RemoteFlags& flags);  // main thread
@@ -96,7 +92,7 @@ class FirebaseManager : public engine::Component {
     static void checkStatusWith(const std::shared_ptr<WorkerLink>& link);
 
     bool isStartInitializeFirebase = false;
-    std::shared_ptr<WorkerLink> link_ = std::make_shared<WorkerLink>();
+    std::shared_ptr<WorkerLink> link_;
 };
 
 }  // namespace game

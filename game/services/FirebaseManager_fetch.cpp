@@ -60,7 +60,7 @@ void FirebaseManager::FireBaseInitilization() {
     auto link = link_;
     rc::App::CheckAndFixDependenciesAsync().ContinueWith(
         [link](rc::Task<rc::DependencyStatus> task) {
-            if (!link->alive.load()) return;
+            if (!link->alive()) return;
             const rc::DependencyStatus status = task.Result();
             onDependencyStatus(link, static_cast<int>(status), rc::dependencyStatusName(status));
         });
@@ -95,7 +95,7 @@ void FirebaseManager::fetchWith(const std::shared_ptr<WorkerLink>& link) {
     rc::RemoteConfig::DefaultInstance()
         .FetchAsync(std::chrono::duration<double>(0))
         .ContinueWith([link](rc::Task<void>) {
-            if (link->alive.load()) checkStatusWith(link);
+            if (link->alive()) checkStatusWith(link);
         });
 }
 
@@ -119,10 +119,8 @@ void FirebaseManager::checkStatusWith(const std::shared_ptr<WorkerLink>& link) {
         case rc::FetchStatus::Success: {
             config.ActivateAsync();
             RemoteFlags flags = readFlags();
-            auto queue = link->queue.lock();
-            if (!queue) return;
-            queue->post([link, flags = std::move(flags)] {
-                if (link->alive.load() && link->manager) link->manager->applyFlags(flags);
+            WorkerLink::post(link, [flags = std::move(flags)](FirebaseManager& manager) {
+                manager.applyFlags(flags);
             });
             return;
         }
