@@ -143,8 +143,9 @@ int GameSession::runHeadless() {
 
 void GameSession::shutDown() {
     engine_.reset();
-    prefs_.flush();
-    prefs_.open("");  // detach the file, so nothing writes into the folder after this
+    // Saves what is unsaved, waits for the writer and detaches the file, so nothing writes
+    // into the folder after this.
+    prefs_.open("");
     engine::Prefs::use(nullptr);
     engine::Log::openFile("");
     if (!tempDataDir_.empty()) {

@@ -1,7 +1,5 @@
 #include "app/headless_context.h"
 
-#include <cmath>
-
 #include "engine/core/engine.h"
 
 namespace app {
@@ -11,12 +9,6 @@ void HeadlessContext::runFrames(int frames) {
         clock_->advance(1.0 / fps_);
         engine_.runFrame();
     }
-}
-
-void HeadlessContext::runFor(double seconds) {
-    // Whole frames until at least that much time passed (a partial frame rounds up).
-    const int frames = static_cast<int>(std::ceil(seconds * fps_ - 1e-6));
-    runFrames(frames);
 }
 
 }  // namespace app

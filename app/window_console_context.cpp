@@ -1,7 +1,6 @@
 #include "app/window_console_context.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/engine.h"
 
@@ -12,10 +11,6 @@ void WindowConsoleContext::runFrames(int frames) {
     frames = std::min(frames, 3600);
     for (int i = 0; i < frames && !engine_.quitRequested(); ++i)
         if (!runOneFrame_()) return;
-}
-
-void WindowConsoleContext::runFor(double seconds) {
-    runFrames(static_cast<int>(std::ceil(seconds * fps_ - 1e-6)));
 }
 
 }  // namespace app

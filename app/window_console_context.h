@@ -4,29 +4,20 @@
 
 #include <functional>
 
-#include "engine/console/console.h"
-#include "engine/core/log.h"
+#include "app/frame_console_context.h"
 
 namespace app {
 
-class WindowConsoleContext : public engine::ConsoleContext {
+class WindowConsoleContext : public FrameConsoleContext {
   public:
     /// runOneFrame runs and presents one frame; false when the window is to stop.
     WindowConsoleContext(engine::Engine& engine, std::function<bool()> runOneFrame, double fps)
-        : engine_(engine), runOneFrame_(std::move(runOneFrame)), fps_(fps) {}
+        : FrameConsoleContext(engine, fps), runOneFrame_(std::move(runOneFrame)) {}
 
-    engine::Engine& engine() override { return engine_; }
-    void runFor(double seconds) override;
     void runFrames(int frames) override;
-    double framesPerSecond() const override { return fps_; }
-    void setFramesPerSecond(double fps) override { fps_ = fps; }
-    engine::LogCapture& log() override { return log_; }
 
   private:
-    engine::Engine& engine_;
     std::function<bool()> runOneFrame_;
-    double fps_;
-    engine::LogCapture log_;
 };
 
 }  // namespace app

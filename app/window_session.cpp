@@ -201,9 +201,16 @@ bool WindowSession::step() {
     }
     present(last);
     ++framesRun_;
-    frameSeconds_.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    return !quit_ && !e.quitRequested() && (limit == 0 || framesRun_ < limit);
+    // Only a counted run keeps frame times: an open-ended one would grow the list forever.
+    if (limit > 0)
+        frameSeconds_.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return keepRunning();
+}
+
+bool WindowSession::keepRunning() {
+    const int limit = session_.options().frames;
+    return !quit_ && !session_.engine().quitRequested() && (limit == 0 || framesRun_ < limit);
 }
 
 int WindowSession::run() {
@@ -225,7 +232,7 @@ int WindowSession::run() {
     const int limit = session_.options().frames;
     const int refresh = window_->refreshRate();
     FramePacer pacer(window_->vsync() && refresh > 60 ? refresh : 60.0);
-    while (!quit_ && !e.quitRequested() && (limit == 0 || framesRun_ < limit)) {
+    while (keepRunning()) {
         step();
         if (!audioTried_) openAudio();  // after the first frame is on screen
         console_.runPending(session_.console(), ctx);

@@ -40,7 +40,8 @@ class WindowSession {
     /// asked for ran. Returns the process exit code (1 when no window could be had).
     int run();
 
-    /// Seconds each frame took from the start of its step to its present (benchmarks).
+    /// Seconds each frame of a run with a frame count took from the start of its step to its
+    /// present (benchmarks).
     const std::vector<double>& frameSeconds() const { return frameSeconds_; }
     /// Process-wide monotonic time of the first present, in nanoseconds (0 before it).
     long long firstPresentNanos() const { return firstPresentNanos_; }
@@ -53,6 +54,7 @@ class WindowSession {
     void updateScreenSize();
     /// One frame; false once the window is to stop (quit, closed, the frames asked for ran).
     bool step();
+    bool keepRunning();
     /// Queues the lines of --console FILE in the open console.
     void typeConsoleFile();
     void present(bool last);

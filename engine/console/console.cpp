@@ -65,6 +65,10 @@ CommandResult Console::execute(ConsoleContext& ctx, const std::string& line) {
     CommandArgs args;
     std::string error;
     if (!tokenize(line, args, error)) return CommandResult::failure(error);
+    return execute(ctx, args);
+}
+
+CommandResult Console::execute(ConsoleContext& ctx, const CommandArgs& args) {
     if (args.empty()) return CommandResult::success();
     const bool isExpect = args[0] == "expect";
     const auto& table = isExpect ? expectations_ : commands_;

@@ -60,6 +60,8 @@ class Console {
     static bool tokenize(const std::string& line, CommandArgs& out, std::string& error);
     /// Runs one line (empty and comment lines are ok and do nothing).
     CommandResult execute(ConsoleContext& ctx, const std::string& line);
+    /// Runs one line already split by tokenize (no tokens is ok and does nothing).
+    CommandResult execute(ConsoleContext& ctx, const CommandArgs& args);
     /// Usage lines of every command, sorted.
     std::vector<std::string> help() const;
 

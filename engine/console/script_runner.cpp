@@ -20,7 +20,7 @@ ScriptReport runScriptText(Console& console, ConsoleContext& ctx, const std::str
         std::string error;
         const bool parsed = Console::tokenize(line, args, error);
         if (parsed && args.empty()) continue;
-        CommandResult r = console.execute(ctx, line);
+        CommandResult r = parsed ? console.execute(ctx, args) : CommandResult::failure(error);
         if (!r.ok) {
             ++report.failed;
             out << name << ":" << number << ": " << r.message << "\n";

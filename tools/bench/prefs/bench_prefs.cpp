@@ -69,8 +69,10 @@ void BM_SetIntChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_SetIntChanged);
 
-// One explicit save of 300 keys until it is on disk: snapshot, encode, write, fsync, rename.
-void BM_SaveAndFlush(benchmark::State& state) {
+// Saves of 300 keys into a fresh temporary folder; with waitForDisk each one is timed until
+// it is on disk (snapshot, encode, write, fsync, rename), otherwise only the main thread's
+// share (the snapshot copy and hand-off).
+void timeSaves(benchmark::State& state, bool waitForDisk) {
     std::string folder = (std::filesystem::temp_directory_path() / "parkade-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
         state.SkipWithError("cannot make a temporary folder");
@@ -84,31 +86,19 @@ void BM_SaveAndFlush(benchmark::State& state) {
         for (auto _ : state) {
             store.setInt("Winscore", ++value);  // save() writes only when something changed
             store.save();
-            store.flush();
+            if (waitForDisk) store.flush();
         }
     }
     std::filesystem::remove_all(folder);
 }
+
+void BM_SaveAndFlush(benchmark::State& state) {
+    timeSaves(state, true);
+}
 BENCHMARK(BM_SaveAndFlush)->Unit(benchmark::kMicrosecond);
 
-// The main thread's share of a save: the snapshot copy and hand-off, without waiting.
 void BM_SaveHandOff(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "parkade-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("cannot make a temporary folder");
-        return;
-    }
-    {
-        PrefStore store;
-        store.open(folder + "/prefs.txt");
-        fill(store);
-        std::int32_t value = 0;
-        for (auto _ : state) {
-            store.setInt("Winscore", ++value);
-            store.save();
-        }
-    }
-    std::filesystem::remove_all(folder);
+    timeSaves(state, false);
 }
 BENCHMARK(BM_SaveHandOff)->Unit(benchmark::kMicrosecond);
 
