@@ -35,10 +35,9 @@ AdView::~AdView() {
 
 void AdView::LoadAd() {
     auto callbacks = callbacks_;
-    auto core = core_;
     const int id = screenId_;
     startLoad(
-        [callbacks, core, id] {
+        [callbacks, id] {
             AdSandbox::instance().screen().updateBanner(id,
                                                         [](BannerState& b) { b.loaded = true; });
             callbacks->didLoad();

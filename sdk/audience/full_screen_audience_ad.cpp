@@ -5,24 +5,30 @@
 namespace sdk::audience {
 namespace {
 
-void ended(const std::shared_ptr<AdCore>& core, const std::string& placement, AdFormat format,
-           const std::function<void()>& completedHook, ViewEnd end,
-           const std::function<void()>& closed, const std::function<void()>& destroyed) {
+using Callbacks = FullScreenAudienceAd::Callbacks;
+
+void ended(const std::shared_ptr<AdCore>& core, const std::shared_ptr<Callbacks>& c,
+           const std::string& placement, AdFormat format, ViewEnd end) {
     AdSandbox& sandbox = AdSandbox::instance();
-    if (end == ViewEnd::Complete && completedHook) {
+    if (end == ViewEnd::Complete && format == AdFormat::Rewarded) {
         sandbox.record(LedgerKind::Reward, AdNetwork::Audience, format, placement);
-        if (core->alive()) completedHook();
+        if (core->alive()) c->complete();
     }
     if (end != ViewEnd::Unknown) {
         sandbox.record(LedgerKind::Close, AdNetwork::Audience, format, placement, viewEndName(end));
-        if (core->alive() && closed) closed();
+        if (core->alive()) c->didClose();
     }
-    if (core->alive() && destroyed) destroyed();
+    if (core->alive()) c->activityDestroyed();
 }
 
 }  // namespace
 
-bool FullScreenAudienceAd::present(Hooks hooks) {
+void FullScreenAudienceAd::LoadAd() {
+    auto c = callbacks_;
+    startLoad([c] { c->didLoad(); }, [c](const std::string& error) { c->didFail(error); });
+}
+
+bool FullScreenAudienceAd::Show() {
     if (!IsValid()) return false;
     AdSandbox& sandbox = AdSandbox::instance();
     const ShowDecision d = sandbox.decideShow(AdNetwork::Audience, format_);
@@ -37,23 +43,22 @@ bool FullScreenAudienceAd::present(Hooks hooks) {
     def.unit = placement_;
     def.viewLength = d.viewLength;
     def.end = d.end;
-    def.onEnd = [core = core_, placement = placement_, format = format_, hooks](ViewEnd end) {
-        ended(core, placement, format, hooks.completed, end, hooks.closed, hooks.activityDestroyed);
-    };
+    def.onEnd = [core = core_, c = callbacks_, placement = placement_,
+                 format = format_](ViewEnd end) { ended(core, c, placement, format, end); };
     if (!sandbox.openFullScreen(std::move(def))) {
         sandbox.record(LedgerKind::ShowFail, AdNetwork::Audience, format_, placement_,
                        "another full-screen ad is showing");
         return false;
     }
     core_->loaded = false;
-    sandbox.schedule(
-        0, [core = core_, hooks, click = d.click, placement = placement_, format = format_] {
-            if (!core->alive()) return;
-            if (hooks.impression) hooks.impression();
-            if (!click) return;
-            AdSandbox::instance().record(LedgerKind::Click, AdNetwork::Audience, format, placement);
-            if (hooks.click) hooks.click();
-        });
+    sandbox.schedule(0, [core = core_, c = callbacks_, click = d.click, placement = placement_,
+                         format = format_] {
+        if (!core->alive()) return;
+        c->willLogImpression();
+        if (!click) return;
+        AdSandbox::instance().record(LedgerKind::Click, AdNetwork::Audience, format, placement);
+        c->didClick();
+    });
     return true;
 }
 

@@ -5,9 +5,10 @@
 // ad's activity reports destroyed. A view that ends "unknown" (closed by the system) skips
 // the closed report: the activity is destroyed without being closed first.
 
-#include <functional>
+#include <memory>
 #include <string>
 
+#include "sdk/audience/ad_callback.h"
 #include "sdk/audience/audience_ad.h"
 
 namespace sdk::audience {
@@ -17,17 +18,28 @@ class FullScreenAudienceAd : public AudienceAd {
     /// Loaded, not shown yet, not disposed.
     bool IsValid() const { return core_->loaded && !core_->disposed; }
     void Dispose() { dispose(); }
+    void LoadAd();
+    /// False (nothing shown) when the ad is not valid, another ad is open, or the network
+    /// fails to show it.
+    bool Show();
+
+    /// The game's callbacks, under each ad type's own names. complete runs for rewarded
+    /// ads only.
+    struct Callbacks {
+        AdCallback<> didLoad;
+        AdCallback<const std::string&> didFail;
+        AdCallback<> willLogImpression;
+        AdCallback<> didClick;
+        AdCallback<> complete;
+        AdCallback<> didClose;
+        AdCallback<> activityDestroyed;
+    };
 
   protected:
     FullScreenAudienceAd(std::string placement, AdFormat format)
         : AudienceAd(std::move(placement), format) {}
 
-    struct Hooks {
-        std::function<void()> impression, click, completed, closed, activityDestroyed;
-    };
-    /// False (nothing shown) when the ad is not valid, another ad is open, or the network
-    /// fails to show it.
-    bool present(Hooks hooks);
+    const std::shared_ptr<Callbacks> callbacks_ = std::make_shared<Callbacks>();
 };
 
 }  // namespace sdk::audience

@@ -6,10 +6,8 @@
 //   ad->InterstitialAdDidLoad = [] { … };
 //   ad->LoadAd();
 
-#include <memory>
 #include <string>
 
-#include "sdk/audience/ad_callback.h"
 #include "sdk/audience/full_screen_audience_ad.h"
 
 namespace sdk::audience {
@@ -19,22 +17,6 @@ class InterstitialAd : public FullScreenAudienceAd {
     explicit InterstitialAd(std::string placementId)
         : FullScreenAudienceAd(std::move(placementId), AdFormat::Interstitial) {}
 
-    void LoadAd();
-    bool Show();
-
-    struct Callbacks {
-        AdCallback<> didLoad;
-        AdCallback<const std::string&> didFail;
-        AdCallback<> willLogImpression;
-        AdCallback<> didClick;
-        AdCallback<> didClose;
-        AdCallback<> activityDestroyed;
-    };
-
-  private:
-    const std::shared_ptr<Callbacks> callbacks_ = std::make_shared<Callbacks>();
-
-  public:
     AdCallback<>& InterstitialAdDidLoad = callbacks_->didLoad;
     AdCallback<const std::string&>& InterstitialAdDidFailWithError = callbacks_->didFail;
     AdCallback<>& InterstitialAdWillLogImpression = callbacks_->willLogImpression;

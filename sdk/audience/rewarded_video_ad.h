@@ -2,10 +2,8 @@
 // A full-screen rewarded video of the audience network. RewardedVideoAdComplete reports a
 // view watched to the end (grant the reward there); a skipped view only closes.
 
-#include <memory>
 #include <string>
 
-#include "sdk/audience/ad_callback.h"
 #include "sdk/audience/full_screen_audience_ad.h"
 
 namespace sdk::audience {
@@ -15,23 +13,6 @@ class RewardedVideoAd : public FullScreenAudienceAd {
     explicit RewardedVideoAd(std::string placementId)
         : FullScreenAudienceAd(std::move(placementId), AdFormat::Rewarded) {}
 
-    void LoadAd();
-    bool Show();
-
-    struct Callbacks {
-        AdCallback<> didLoad;
-        AdCallback<const std::string&> didFail;
-        AdCallback<> willLogImpression;
-        AdCallback<> didClick;
-        AdCallback<> complete;
-        AdCallback<> didClose;
-        AdCallback<> activityDestroyed;
-    };
-
-  private:
-    const std::shared_ptr<Callbacks> callbacks_ = std::make_shared<Callbacks>();
-
-  public:
     AdCallback<>& RewardedVideoAdDidLoad = callbacks_->didLoad;
     AdCallback<const std::string&>& RewardedVideoAdDidFailWithError = callbacks_->didFail;
     AdCallback<>& RewardedVideoAdWillLogImpression = callbacks_->willLogImpression;

@@ -28,15 +28,11 @@ constexpr const char* kShowingUsage = "expect showing NETWORK|* FORMAT|* yes|no"
 constexpr const char* kShownUsage = "expect shown NETWORK|* FORMAT|* N";
 
 // "*" is any; nullopt inside means any, an empty outer optional a bad name.
-std::optional<std::optional<AdNetwork>> networkArg(const std::string& s) {
-    if (s == "*") return std::optional<AdNetwork>();
-    if (auto n = parseNetwork(s)) return std::optional<AdNetwork>(*n);
-    return std::nullopt;
-}
-
-std::optional<std::optional<AdFormat>> formatArg(const std::string& s) {
-    if (s == "*") return std::optional<AdFormat>();
-    if (auto f = parseFormat(s)) return std::optional<AdFormat>(*f);
+template <class E>
+std::optional<std::optional<E>> anyOr(const std::string& s,
+                                      std::optional<E> (*parse)(std::string_view)) {
+    if (s == "*") return std::optional<E>();
+    if (auto v = parse(s)) return std::optional<E>(*v);
     return std::nullopt;
 }
 
@@ -90,8 +86,8 @@ CommandResult remote(ConsoleContext&, const CommandArgs& a) {
 }
 
 CommandResult adsFill(const CommandArgs& a) {
-    auto network = networkArg(a[2]);
-    auto format = formatArg(a[3]);
+    auto network = anyOr(a[2], parseNetwork);
+    auto format = anyOr(a[3], parseFormat);
     auto fill = engine::parseBoolWord(a[4]);
     if (!network || !format || !fill) return engine::usageError(kAdsUsage);
     AdSandbox::instance().edit([&](SandboxConfig& c) {
@@ -142,8 +138,8 @@ std::string kindText(const CommandArgs& a) {
 
 CommandResult expectShowing(ConsoleContext&, const CommandArgs& a) {
     if (a.size() != 5) return engine::usageError(kShowingUsage);
-    auto network = networkArg(a[2]);
-    auto format = formatArg(a[3]);
+    auto network = anyOr(a[2], parseNetwork);
+    auto format = anyOr(a[3], parseFormat);
     auto want = engine::parseBoolWord(a[4]);
     if (!network || !format || !want) return engine::usageError(kShowingUsage);
     const bool showing = AdSandbox::instance().screen().isShowing(*network, *format);
@@ -154,8 +150,8 @@ CommandResult expectShowing(ConsoleContext&, const CommandArgs& a) {
 
 CommandResult expectShown(ConsoleContext&, const CommandArgs& a) {
     if (a.size() != 5) return engine::usageError(kShownUsage);
-    auto network = networkArg(a[2]);
-    auto format = formatArg(a[3]);
+    auto network = anyOr(a[2], parseNetwork);
+    auto format = anyOr(a[3], parseFormat);
     auto want = engine::parseInt(a[4]);
     if (!network || !format || !want) return engine::usageError(kShownUsage);
     const int shown = AdSandbox::instance().ledger().count(LedgerKind::Show, *network, *format);

@@ -6,14 +6,8 @@ namespace sdk::mobileads {
 
 void AppOpenAd::Load(const std::string& adUnitId, ScreenOrientation orientation,
                      const AdRequest& request, LoadCallback completion) {
-    AdLoader::load(AdFormat::AppOpen, adUnitId, request,
-                   [adUnitId, orientation, completion = std::move(completion)](
-                       const ResponseInfo& info, const std::optional<LoadAdError>& error) {
-                       if (!completion) return;
-                       if (error) return completion(nullptr, error);
-                       completion(std::make_shared<AppOpenAd>(adUnitId, info, orientation),
-                                  std::nullopt);
-                   });
+    AdLoader::loadAd<AppOpenAd>(AdFormat::AppOpen, adUnitId, request, std::move(completion),
+                                orientation);
 }
 
 }  // namespace sdk::mobileads

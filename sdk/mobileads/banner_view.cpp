@@ -47,6 +47,12 @@ void noteImpression(const std::shared_ptr<BannerView::State>& s) {
     });
 }
 
+// The size's pixels on the current screen.
+PixelRect pixelSize(const AdSize& size) {
+    return BannerLayout::place(size.bannerSize(), {}, engine::Screen::width(),
+                               engine::Screen::height());
+}
+
 }  // namespace
 
 BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
@@ -164,15 +170,11 @@ AdPosition BannerView::GetPosition() const {
 }
 
 float BannerView::GetWidthInPixels() const {
-    const PixelRect r = BannerLayout::place(s_->size.bannerSize(), {}, engine::Screen::width(),
-                                            engine::Screen::height());
-    return static_cast<float>(r.width);
+    return static_cast<float>(pixelSize(s_->size).width);
 }
 
 float BannerView::GetHeightInPixels() const {
-    const PixelRect r = BannerLayout::place(s_->size.bannerSize(), {}, engine::Screen::width(),
-                                            engine::Screen::height());
-    return static_cast<float>(r.height);
+    return static_cast<float>(pixelSize(s_->size).height);
 }
 
 ResponseInfo BannerView::GetResponseInfo() const {

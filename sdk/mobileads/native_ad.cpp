@@ -30,13 +30,7 @@ engine::ImageData square(int size, std::uint8_t r, std::uint8_t g, std::uint8_t 
 
 void NativeAd::Load(const std::string& adUnitId, const AdRequest& request,
                     LoadCallback completion) {
-    AdLoader::load(AdFormat::Native, adUnitId, request,
-                   [adUnitId, completion = std::move(completion)](
-                       const ResponseInfo& info, const std::optional<LoadAdError>& error) {
-                       if (!completion) return;
-                       if (error) return completion(nullptr, error);
-                       completion(std::make_shared<NativeAd>(adUnitId, info), std::nullopt);
-                   });
+    AdLoader::loadAd<NativeAd>(AdFormat::Native, adUnitId, request, std::move(completion));
 }
 
 NativeAd::NativeAd(std::string unit, ResponseInfo info)

@@ -6,13 +6,7 @@ namespace sdk::mobileads {
 
 void RewardedAd::Load(const std::string& adUnitId, const AdRequest& request,
                       LoadCallback completion) {
-    AdLoader::load(AdFormat::Rewarded, adUnitId, request,
-                   [adUnitId, completion = std::move(completion)](
-                       const ResponseInfo& info, const std::optional<LoadAdError>& error) {
-                       if (!completion) return;
-                       if (error) return completion(nullptr, error);
-                       completion(std::make_shared<RewardedAd>(adUnitId, info), std::nullopt);
-                   });
+    AdLoader::loadAd<RewardedAd>(AdFormat::Rewarded, adUnitId, request, std::move(completion));
 }
 
 void RewardedAd::Show(std::function<void(const Reward&)> earned) {

@@ -4,30 +4,6 @@
 
 namespace sdk::remoteconfig {
 
-const char* statusName(FetchStatus s) {
-    switch (s) {
-        case FetchStatus::Success:
-            return "Success";
-        case FetchStatus::Failure:
-            return "Failure";
-        case FetchStatus::Pending:
-            return "Pending";
-    }
-    return "?";
-}
-
-const char* reasonName(FetchFailureReason r) {
-    switch (r) {
-        case FetchFailureReason::Invalid:
-            return "Invalid";
-        case FetchFailureReason::Throttled:
-            return "Throttled";
-        case FetchFailureReason::Error:
-            return "Error";
-    }
-    return "?";
-}
-
 std::string ConfigInfo::formatTime(std::chrono::system_clock::time_point t) {
     const std::time_t at = std::chrono::system_clock::to_time_t(t);
     std::tm local{};

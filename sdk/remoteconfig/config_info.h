@@ -10,9 +10,6 @@ enum class FetchStatus { Success, Failure, Pending };
 /// Invalid: the last fetch did not fail (or nothing was fetched yet).
 enum class FetchFailureReason { Invalid, Throttled, Error };
 
-const char* statusName(FetchStatus s);
-const char* reasonName(FetchFailureReason r);
-
 struct ConfigInfo {
     FetchStatus LastFetchStatus = FetchStatus::Pending;  // Pending until a fetch ended
     FetchFailureReason LastFetchFailureReason = FetchFailureReason::Invalid;

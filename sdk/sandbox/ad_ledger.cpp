@@ -4,28 +4,6 @@
 
 namespace sdk {
 
-const char* ledgerKindName(LedgerKind k) {
-    switch (k) {
-        case LedgerKind::Request:
-            return "request";
-        case LedgerKind::Load:
-            return "load";
-        case LedgerKind::NoFill:
-            return "no-fill";
-        case LedgerKind::Show:
-            return "show";
-        case LedgerKind::ShowFail:
-            return "show-fail";
-        case LedgerKind::Click:
-            return "click";
-        case LedgerKind::Close:
-            return "close";
-        case LedgerKind::Reward:
-            return "reward";
-    }
-    return "?";
-}
-
 void AdLedger::add(LedgerEntry entry) {
     std::lock_guard lock(mutex_);
     entries_.push_back(std::move(entry));

@@ -13,8 +13,6 @@ namespace sdk {
 
 enum class LedgerKind { Request, Load, NoFill, Show, ShowFail, Click, Close, Reward };
 
-const char* ledgerKindName(LedgerKind k);
-
 struct LedgerEntry {
     double time = 0;  // sandbox game time
     LedgerKind kind = LedgerKind::Request;

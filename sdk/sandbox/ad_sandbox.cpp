@@ -12,6 +12,13 @@ namespace {
 // Callbacks are short; a batch that takes longer than this is stuck, and the frame goes on.
 constexpr double kSettleSeconds = 5;
 
+// Runs an ended view's own end callback, as a delivery or a timer.
+std::function<void()> endCallback(EndedView ended) {
+    return [e = std::move(ended)] {
+        if (e.onEnd) e.onEnd(e.end);
+    };
+}
+
 }  // namespace
 
 AdSandbox& AdSandbox::instance() {
@@ -80,19 +87,18 @@ void AdSandbox::reset() {
 void AdSandbox::tick(double dt) {
     std::vector<std::function<void()>> batch;
     bool autoEnd = true;
+    const double step = dt > 0 ? dt : 0;  // a negative or NaN frame time adds nothing
     {
         std::lock_guard lock(mutex_);
-        now_ += dt > 0 ? dt : 0;
+        now_ += step;
         while (!timers_.empty() && timers_.begin()->first.first <= now_ + 1e-9) {
             batch.push_back(std::move(timers_.begin()->second));
             timers_.erase(timers_.begin());
         }
         autoEnd = config_.autoEnd;
     }
-    if (auto ended = screen_.advance(dt > 0 ? dt : 0, autoEnd))
-        batch.push_back([e = std::move(*ended)] {
-            if (e.onEnd) e.onEnd(e.end);
-        });
+    if (auto ended = screen_.advance(step, autoEnd))
+        batch.push_back(endCallback(std::move(*ended)));
     deliver(std::move(batch));
 }
 
@@ -122,10 +128,6 @@ double AdSandbox::now() const {
 bool AdSandbox::waitDelivered(double timeoutSeconds) {
     if (worker_.onWorker()) return false;
     return worker_.waitIdle(timeoutSeconds);
-}
-
-bool AdSandbox::onCallbackThread() const {
-    return worker_.onWorker();
 }
 
 double AdSandbox::draw() {
@@ -193,10 +195,7 @@ bool AdSandbox::openFullScreen(FullScreenDef def) {
 }
 
 void AdSandbox::closeFullScreen() {
-    if (auto ended = screen_.close())
-        schedule(0, [e = std::move(*ended)] {
-            if (e.onEnd) e.onEnd(e.end);
-        });
+    if (auto ended = screen_.close()) schedule(0, endCallback(std::move(*ended)));
 }
 
 }  // namespace sdk

@@ -70,7 +70,6 @@ class AdSandbox {
     double now() const;
     /// Waits until the callback worker has nothing left to run.
     bool waitDelivered(double timeoutSeconds);
-    bool onCallbackThread() const;
 
     // --- For the clients ---
     /// Records the request and draws whether it fills and when it answers.

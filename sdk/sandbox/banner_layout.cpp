@@ -2,27 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace sdk {
+namespace {
+
+// Each position's name and where it puts the banner along each axis: 0 at the left or top
+// edge, 1 centred, 2 at the right or bottom edge. In ScreenPosition order.
+struct PositionInfo {
+    const char* name;
+    int column, row;
+};
+constexpr PositionInfo kPositions[] = {
+    {"top", 1, 0},         {"bottom", 1, 2},       {"top-left", 0, 0}, {"top-right", 2, 0},
+    {"bottom-left", 0, 2}, {"bottom-right", 2, 2}, {"center", 1, 1}};
+static_assert(std::size(kPositions) == static_cast<std::size_t>(ScreenPosition::Center) + 1);
+
+const PositionInfo* infoOf(ScreenPosition p) {
+    const auto i = static_cast<std::size_t>(p);
+    return i < std::size(kPositions) ? &kPositions[i] : nullptr;
+}
+
+}  // namespace
 
 const char* screenPositionName(ScreenPosition p) {
-    switch (p) {
-        case ScreenPosition::Top:
-            return "top";
-        case ScreenPosition::Bottom:
-            return "bottom";
-        case ScreenPosition::TopLeft:
-            return "top-left";
-        case ScreenPosition::TopRight:
-            return "top-right";
-        case ScreenPosition::BottomLeft:
-            return "bottom-left";
-        case ScreenPosition::BottomRight:
-            return "bottom-right";
-        case ScreenPosition::Center:
-            return "center";
-    }
-    return "?";
+    const PositionInfo* info = infoOf(p);
+    return info ? info->name : "?";
 }
 
 double BannerLayout::density(int screenWidth, int screenHeight) {
@@ -59,42 +65,14 @@ PixelRect BannerLayout::place(const BannerSize& size, const BannerPlacement& pla
     PixelRect r;
     r.width = std::min(screenWidth, static_cast<int>(std::lround(w * d)));
     r.height = std::min(screenHeight, static_cast<int>(std::lround(h * d)));
-    const int left = 0, centre = (screenWidth - r.width) / 2, right = screenWidth - r.width;
-    const int top = 0, middle = (screenHeight - r.height) / 2, bottom = screenHeight - r.height;
+    // What is left of the screen beside and below the banner.
+    const int spareX = screenWidth - r.width, spareY = screenHeight - r.height;
     if (placement.top) {
-        r.x = centre;
-        r.y = std::clamp(static_cast<int>(std::lround(*placement.top * d)), 0, bottom);
-        return r;
-    }
-    switch (placement.position) {
-        case ScreenPosition::Top:
-            r.x = centre;
-            r.y = top;
-            break;
-        case ScreenPosition::Bottom:
-            r.x = centre;
-            r.y = bottom;
-            break;
-        case ScreenPosition::TopLeft:
-            r.x = left;
-            r.y = top;
-            break;
-        case ScreenPosition::TopRight:
-            r.x = right;
-            r.y = top;
-            break;
-        case ScreenPosition::BottomLeft:
-            r.x = left;
-            r.y = bottom;
-            break;
-        case ScreenPosition::BottomRight:
-            r.x = right;
-            r.y = bottom;
-            break;
-        case ScreenPosition::Center:
-            r.x = centre;
-            r.y = middle;
-            break;
+        r.x = spareX / 2;
+        r.y = std::clamp(static_cast<int>(std::lround(*placement.top * d)), 0, spareY);
+    } else if (const PositionInfo* at = infoOf(placement.position)) {
+        r.x = spareX * at->column / 2;
+        r.y = spareY * at->row / 2;
     }
     return r;
 }

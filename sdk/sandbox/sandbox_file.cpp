@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <functional>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/strings.h"

@@ -89,6 +89,8 @@ TEST_F(AudienceTest, AnInterstitialLoadsShowsClosesAndItsActivityEnds) {
     runFor(1.1);
     EXPECT_EQ(record.lines(),
               (std::vector<std::string>{"loaded", "impression", "closed", "destroyed"}));
+    EXPECT_EQ(sandbox().ledger().count(sdk::LedgerKind::Reward), 0)
+        << "an interstitial pays nothing";
     EXPECT_TRUE(record.noneOn(testThread));
 }
 
@@ -112,6 +114,8 @@ TEST_P(AudienceRewardedEnd, HowTheViewEndsDecidesCompleteAndClose) {
     std::vector<std::string> want{"loaded", "impression"};
     want.insert(want.end(), GetParam().after.begin(), GetParam().after.end());
     EXPECT_EQ(record.lines(), want);
+    EXPECT_EQ(sandbox().ledger().count(sdk::LedgerKind::Reward),
+              GetParam().end == sdk::ViewEnd::Complete ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, AudienceRewardedEnd,

@@ -16,8 +16,6 @@ namespace {
 
 using namespace sdk::mobileads;
 
-class HandoffTest : public sdktest::SandboxTest {};
-
 struct Seen {
     std::thread::id callbackThread;
     std::thread::id handlerThread;
@@ -54,13 +52,21 @@ Seen runGame(sdk::Delivery delivery, std::uint64_t& loadFrame) {
     return seen;
 }
 
+class HandoffTest : public sdktest::SandboxTest {
+  protected:
+    // The ad loaded, its callback ran on the worker and the game's handler on the main thread.
+    void expectHandedOver(const Seen& seen) {
+        ASSERT_TRUE(seen.ad);
+        EXPECT_NE(seen.callbackThread, testThread);
+        EXPECT_EQ(seen.handlerThread, testThread);
+    }
+};
+
 TEST_F(HandoffTest, TheCallbackRunsOnTheWorkerAndTheHandlerOnTheMainThreadNextFrame) {
     setTimes(0.5, 1);
     std::uint64_t loadFrame = 0;
     const Seen seen = runGame(sdk::Delivery::Settled, loadFrame);
-    ASSERT_TRUE(seen.ad);
-    EXPECT_NE(seen.callbackThread, testThread);
-    EXPECT_EQ(seen.handlerThread, testThread);
+    ASSERT_NO_FATAL_FAILURE(expectHandedOver(seen));
     // 0.5 s at 60 frames a second is due at the end of frame 30; the handler runs in frame 31.
     EXPECT_EQ(seen.handlerFrame, loadFrame + 31);
 
@@ -75,9 +81,7 @@ TEST_F(HandoffTest, ConcurrentDeliveryReachesTheMainThreadToo) {
     setTimes(0.2, 1);
     std::uint64_t loadFrame = 0;
     const Seen seen = runGame(sdk::Delivery::Concurrent, loadFrame);
-    ASSERT_TRUE(seen.ad);
-    EXPECT_NE(seen.callbackThread, testThread);
-    EXPECT_EQ(seen.handlerThread, testThread);
+    ASSERT_NO_FATAL_FAILURE(expectHandedOver(seen));
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ class Fuzzer {
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     bool coin() { return below(2) == 0; }
+    const std::string& pick(const std::vector<std::string>& from) {
+        return from[static_cast<std::size_t>(below(static_cast<int>(from.size())))];
+    }
 
     std::string mutate(std::string s) {
         static const std::vector<std::string> tokens{
@@ -49,9 +52,7 @@ class Fuzzer {
                     if (!s.empty()) s[at] = static_cast<char>(below(256));
                     break;
                 case 1:
-                    s.insert(
-                        at,
-                        tokens[static_cast<std::size_t>(below(static_cast<int>(tokens.size())))]);
+                    s.insert(at, pick(tokens));
                     break;
                 case 2:
                     s.erase(at, static_cast<std::size_t>(below(8)));
@@ -105,7 +106,7 @@ class Fuzzer {
             "showFails",  "showError", "viewEnd",      "viewLength", "clicks",   "initLatency",
             "placements", "complete",  "skip",         "unknown",    "_note",    "AdsPriority",
             "admobAds",   ""};
-        return words[static_cast<std::size_t>(below(static_cast<int>(words.size())))];
+        return pick(words);
     }
 
     std::mt19937_64 rng_;
@@ -164,11 +165,7 @@ const std::vector<std::string>& documentSeeds() {
 
 TEST(ParserFuzz, SandboxFileSurvivesMutatedFiles) {
     Fuzzer f(fuzzSeed());
-    for (int i = 0; i < kMutations; ++i) {
-        const auto& seeds = sandboxSeeds();
-        checkSandbox(
-            f.mutate(seeds[static_cast<std::size_t>(f.below(static_cast<int>(seeds.size())))]));
-    }
+    for (int i = 0; i < kMutations; ++i) checkSandbox(f.mutate(f.pick(sandboxSeeds())));
 }
 
 TEST(ParserFuzz, SandboxFileSurvivesRandomStructures) {
@@ -178,11 +175,7 @@ TEST(ParserFuzz, SandboxFileSurvivesRandomStructures) {
 
 TEST(ParserFuzz, RemoteDocumentSurvivesMutatedDocuments) {
     Fuzzer f(fuzzSeed() + 2);
-    for (int i = 0; i < kMutations; ++i) {
-        const auto& seeds = documentSeeds();
-        checkDocument(
-            f.mutate(seeds[static_cast<std::size_t>(f.below(static_cast<int>(seeds.size())))]));
-    }
+    for (int i = 0; i < kMutations; ++i) checkDocument(f.mutate(f.pick(documentSeeds())));
 }
 
 TEST(ParserFuzz, RemoteDocumentSurvivesRandomStructuresAndBytes) {
