@@ -16,14 +16,14 @@ using engine::Ref;
 // One day's tile: its name, its reward, the today mark along its foot and the claimed cover.
 void buildDayTile(MenuScene& m, engine::Entity& parent, int day,
                   sdk::widgets::DailyRewardCalendar& calendar) {
-    engine::Entity& tile = uiObject(m.scene, engine::cat("Day", day), parent,
-                                    {0.14f + 0.12f * (day - 1), 0.55f}, {200, 260});
-    tile.addComponent<engine::Image>().color = kCard;
+    engine::Entity& tile = uiImage(m.scene, engine::cat("Day", day), parent,
+                                   {0.14f + 0.12f * (day - 1), 0.55f}, {200, 260}, kCard)
+                               .entity();
     uiText(m.scene, "Name", tile, engine::cat("Day ", day), {0.5f, 0.82f}, {190, 60}, {}, 40.f);
     engine::Text& reward = uiText(m.scene, "Reward", tile, "", {0.5f, 0.45f}, {190, 70}, {}, 46.f);
     reward.color = kAccent;
-    engine::Entity& today = uiObject(m.scene, "Today", tile, {0.5f, 0.f}, {200, 12}, {0, 6});
-    today.addComponent<engine::Image>().color = kAccent;
+    engine::Entity& today =
+        uiImage(m.scene, "Today", tile, {0.5f, 0.f}, {200, 12}, kAccent, {0, 6}).entity();
     engine::Entity& claimed = uiPanel(m.scene, "Claimed", tile, {0.1f, 0.3f, 0.15f, 0.7f});
     uiText(m.scene, "Tick", claimed, "CLAIMED", {0.5f, 0.5f}, {190, 60}, {}, 36.f).color = kMarker;
     calendar.rewardLabels.push_back(Ref<engine::Text>(reward));

@@ -65,8 +65,8 @@ void buildCars(MenuScene& m, engine::Entity& turntable) {
 // The car's information board: its name and handling, shown beside the car.
 void buildBoard(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSpec& car) {
     engine::Entity& board =
-        uiObject(m.scene, engine::cat("Board", i), parent, {0.87f, 0.56f}, {440, 380});
-    board.addComponent<engine::Image>().color = kCard;
+        uiImage(m.scene, engine::cat("Board", i), parent, {0.87f, 0.56f}, {440, 380}, kCard)
+            .entity();
     uiText(m.scene, "Name", board, car.name, {0.5f, 0.86f}, {420, 70}, {}, 46.f).color = kAccent;
     const std::string lines[] = {
         engine::cat("Top speed  ", static_cast<int>(car.maxspeed), " km/h"),
@@ -84,12 +84,9 @@ void buildBoard(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSp
 // The price tag: a coin and the price as digits (the one text of the tag).
 void buildPriceTag(MenuScene& m, engine::Entity& parent, std::size_t i, const CarSpec& car) {
     engine::Entity& tag =
-        uiObject(m.scene, engine::cat("PriceTag", i), parent, {0.87f, 0.32f}, {300, 80});
-    tag.addComponent<engine::Image>().color = kCard;
-    engine::Entity& coin = uiObject(m.scene, "Coin", tag, {0.f, 0.5f}, {52, 52}, {44, 0});
-    auto& icon = coin.addComponent<engine::Image>();
-    icon.sprite = "Circle";
-    icon.color = {1.f, 0.8f, 0.15f, 1.f};
+        uiImage(m.scene, engine::cat("PriceTag", i), parent, {0.87f, 0.32f}, {300, 80}, kCard)
+            .entity();
+    coinIcon(m, tag, 52.f, {44, 0});
     uiText(m.scene, "Price", tag, std::to_string(car.price), {0.6f, 0.5f}, {200, 70}, {}, 48.f);
     tag.setActive(false);
     m.menu.priceimage.push_back(Ref<engine::Entity>(tag));

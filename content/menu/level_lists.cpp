@@ -12,37 +12,39 @@ namespace content::menu {
 namespace {
 
 using engine::Ref;
+using game::MenuManager;
 
-struct LevelList {
-    const char* name;       // the list object
-    const char* rowName;    // the parent of its buttons
-    const char* operation;  // the handler each button calls with its level number
-    int levels;
-    float width;  // scroll width for all levels
+struct ListLayout {
+    const char* name;                    // the list object
+    const char* rowName;                 // the parent of its buttons
+    const char* operation;               // the handler each button calls with its level number
+    const MenuManager::LevelList& size;  // its button count and scroll width
     float buttonSize;
 };
-constexpr LevelList kModern{"ModernLevelPanel", "ModernLevels", "levelselection", 60, 5750.f, 80.f};
-constexpr LevelList kCity{"CityLevelPanel", "CityLevels", "levelselection", 60, 5785.f, 80.f};
-constexpr LevelList kMulti{
-    "MultiLevelPanel", "MultiLevels", "multilevelselection", 10, 1704.f, 150.f};
+constexpr ListLayout kModern{"ModernLevelPanel", "ModernLevels", "levelselection",
+                             MenuManager::kModernLevels, 80.f};
+constexpr ListLayout kCity{"CityLevelPanel", "CityLevels", "levelselection",
+                           MenuManager::kCityLevels, 80.f};
+constexpr ListLayout kMulti{"MultiLevelPanel", "MultiLevels", "multilevelselection",
+                            MenuManager::kMultiLevels, 150.f};
 // Empty slots before level 1, so that the newest level lands near the front once scrolled.
 constexpr float kLeadingSlots = 2.f;
 
 // Returns the list; row receives the parent of its buttons.
-engine::Entity& buildList(MenuScene& m, engine::Entity& parent, const LevelList& list,
+engine::Entity& buildList(MenuScene& m, engine::Entity& parent, const ListLayout& list,
                           Ref<engine::Entity>& row) {
-    const float spacing = list.width / static_cast<float>(list.levels);
+    const int levels = list.size.levels;
+    const float spacing = list.size.width / static_cast<float>(levels);
     const float viewHeight = list.buttonSize + 60.f;
-    engine::Entity& view = uiObject(m.scene, list.name, parent, {0.5f, 0.5f}, {1700, viewHeight});
-    view.addComponent<engine::Image>().color = kCard;
+    engine::Entity& view =
+        uiImage(m.scene, list.name, parent, {0.5f, 0.5f}, {1700, viewHeight}, kCard).entity();
     engine::Entity& content = m.scene.createEntity(list.rowName, &view);
     auto& rect = content.addComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.f, 0.5f};
     rect.pivot = {0.f, 0.5f};
     rect.setOffsetMin({0.f, -viewHeight / 2});
-    rect.setOffsetMax(
-        {(static_cast<float>(list.levels) + 2 * kLeadingSlots) * spacing, viewHeight / 2});
-    for (int level = 1; level <= list.levels; ++level) {
+    rect.setOffsetMax({(static_cast<float>(levels) + 2 * kLeadingSlots) * spacing, viewHeight / 2});
+    for (int level = 1; level <= levels; ++level) {
         const float x = (kLeadingSlots + static_cast<float>(level) - 0.5f) * spacing;
         engine::Button& button =
             uiButton(m.scene, engine::cat("Level", level), content, std::to_string(level),
@@ -77,7 +79,7 @@ void buildModeSelection(MenuScene& m) {
 
 void buildLevelPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "LevelSelectionPanel", kBackdrop);
-    m.menu.MainmenuPanels[game::MenuManager::kLevelPanel] = Ref<engine::Entity>(p);
+    m.menu.MainmenuPanels[MenuManager::kLevelPanel] = Ref<engine::Entity>(p);
     uiText(m.scene, "Title", p, "CHOOSE A LEVEL", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color =
         kAccent;
     menuButton(m, p, "BackLevelselect", "BACK", {0.08f, 0.92f}, {220, 80});

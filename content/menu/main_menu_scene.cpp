@@ -34,12 +34,14 @@ void labelSize(engine::Button& button, float fontSize) {
 }
 
 engine::Entity& marker(MenuScene& m, engine::Entity& on, const std::string& name) {
-    engine::Entity& mark = uiObject(m.scene, name, on, {1.f, 1.f}, {36, 36}, {-10, -10});
-    auto& image = mark.addComponent<engine::Image>();
-    image.color = kMarker;
+    auto& image = uiImage(m.scene, name, on, {1.f, 1.f}, {36, 36}, kMarker, {-10, -10});
     image.sprite = "Circle";
     image.raycastTarget = false;
-    return mark;
+    return image.entity();
+}
+
+void coinIcon(MenuScene& m, engine::Entity& on, float size, engine::Vec2 position) {
+    uiImage(m.scene, "Coin", on, {0.f, 0.5f}, {size, size}, kCoin, position).sprite = "Circle";
 }
 
 }  // namespace menu
@@ -49,7 +51,7 @@ engine::Entity& marker(MenuScene& m, engine::Entity& on, const std::string& name
 void buildMainMenu(engine::Scene& scene) {
     engine::Entity& controller = scene.createEntity("MenuManager");
     game::MenuManager& manager = controller.addComponent<game::MenuManager>();
-    manager.links = loadBundledMenuLinks().links;
+    manager.links = bundledMenuLinks().links;
     manager.MainmenuPanels.resize(6);
 
     engine::Entity& rig = scene.createEntity("ShowroomRig");

@@ -51,18 +51,21 @@ MenuLinksFile parseMenuLinks(const std::string& jsonText, const std::string& fil
     return file;
 }
 
-MenuLinksFile loadBundledMenuLinks() {
-    const std::string path = engine::Paths::bundledFile("links.json");
-    std::ifstream in(path, std::ios::binary);
-    MenuLinksFile file;
-    if (!in) {
-        file.errors.push_back(path + ": cannot be read");
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        file = parseMenuLinks(text.str(), path);
-    }
-    for (const std::string& error : file.errors) engine::Log::error(error);
+const MenuLinksFile& bundledMenuLinks() {
+    static const MenuLinksFile file = [] {
+        const std::string path = engine::Paths::bundledFile("links.json");
+        std::ifstream in(path, std::ios::binary);
+        MenuLinksFile read;
+        if (!in) {
+            read.errors.push_back(path + ": cannot be read");
+        } else {
+            std::ostringstream text;
+            text << in.rdbuf();
+            read = parseMenuLinks(text.str(), path);
+        }
+        for (const std::string& error : read.errors) engine::Log::error(error);
+        return read;
+    }();
     return file;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The menu's links (data/links.json): build configuration read when the menu scene is built.
+// The menu's links (data/links.json): build configuration, read once, the first time a menu
+// scene is built.
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ struct MenuLinksFile {
 
 /// Reads and checks a links document; fileName only names it in the errors.
 MenuLinksFile parseMenuLinks(const std::string& jsonText, const std::string& fileName);
-/// The bundled links file (data/links.json); its errors are logged.
-MenuLinksFile loadBundledMenuLinks();
+/// The bundled links file (data/links.json), read once; its errors are logged the first time.
+const MenuLinksFile& bundledMenuLinks();
 
 }  // namespace content

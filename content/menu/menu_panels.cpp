@@ -26,10 +26,8 @@ engine::Text& title(MenuScene& m, engine::Entity& parent, const std::string& tex
 // A slider from 0 to max with a fill bar, laid out by the scene.
 engine::Slider& slider(MenuScene& m, engine::Entity& parent, const std::string& name,
                        engine::Vec2 anchor, engine::Vec2 size, float max, float value) {
-    engine::Entity& e = uiObject(m.scene, name, parent, anchor, size);
-    e.addComponent<engine::Image>().color = kCard;
-    engine::Entity& fill = uiObject(m.scene, "Fill", e, {0.f, 0.5f}, {0, size.y});
-    fill.addComponent<engine::Image>().color = kAccent;
+    engine::Entity& e = uiImage(m.scene, name, parent, anchor, size, kCard).entity();
+    engine::Entity& fill = uiImage(m.scene, "Fill", e, {0.f, 0.5f}, {0, size.y}, kAccent).entity();
     auto& s = e.addComponent<engine::Slider>();
     s.minValue = 0.f;
     s.maxValue = max;
@@ -68,12 +66,8 @@ void buildMenuAudio(MenuScene& m) {
 
 void buildCoinBar(MenuScene& m) {
     engine::Entity& bar =
-        uiObject(m.scene, "CoinBar", m.canvas, {1.f, 1.f}, {360, 90}, {-200, -60});
-    bar.addComponent<engine::Image>().color = kCard;
-    engine::Entity& coin = uiObject(m.scene, "Coin", bar, {0.f, 0.5f}, {64, 64}, {50, 0});
-    auto& icon = coin.addComponent<engine::Image>();
-    icon.sprite = "Circle";
-    icon.color = {1.f, 0.8f, 0.15f, 1.f};
+        uiImage(m.scene, "CoinBar", m.canvas, {1.f, 1.f}, {360, 90}, kCard, {-200, -60}).entity();
+    coinIcon(m, bar, 64.f, {50, 0});
     engine::Text& balance =
         uiText(m.scene, "Winscore", bar, "0", {0.6f, 0.5f}, {240, 80}, {}, 52.f);
     m.menu.winscore = Ref<engine::Text>(balance);

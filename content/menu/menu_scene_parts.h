@@ -27,6 +27,7 @@ inline constexpr engine::Vec4 kAccent{0.96f, 0.62f, 0.1f, 1.f};
 inline constexpr engine::Vec4 kCalm{0.24f, 0.55f, 0.86f, 1.f};
 inline constexpr engine::Vec4 kMarker{0.35f, 0.86f, 0.42f, 1.f};
 inline constexpr engine::Vec4 kInk{0.94f, 0.95f, 0.97f, 1.f};
+inline constexpr engine::Vec4 kCoin{1.f, 0.8f, 0.15f, 1.f};
 
 /// A panel stretched over the canvas, hidden unless shown is set.
 engine::Entity& panel(MenuScene& m, const std::string& name, engine::Vec4 color,
@@ -44,6 +45,8 @@ engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& 
 void labelSize(engine::Button& button, float fontSize);
 /// A small filled square laid over a button's corner: the marker of a chosen option.
 engine::Entity& marker(MenuScene& m, engine::Entity& on, const std::string& name);
+/// The round coin icon ("Coin") at the left end of a price or balance strip.
+void coinIcon(MenuScene& m, engine::Entity& on, float size, engine::Vec2 position);
 
 void buildShowroom(MenuScene& m);
 void buildCoinBar(MenuScene& m);

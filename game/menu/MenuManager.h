@@ -99,6 +99,19 @@ class MenuManager : public engine::Component {
                          kLoadingPanel = 4, kSettingsPanel = 5;
     static constexpr int kCarCount = 14;
 
+    // --- The three level lists ---------------------------------------------------------
+    /// A mode's level list: its button count and how far its row scrolls for all of them.
+    /// The scene spaces the row's buttons width / levels apart, which the scroll to the
+    /// newest level (setUnlockLevelInFront) assumes.
+    struct LevelList {
+        const char* mode;
+        int levels;
+        float width;
+    };
+    static constexpr LevelList kModernLevels{"Modern", 60, 5750.f};
+    static constexpr LevelList kCityLevels{"City", 60, 5785.f};
+    static constexpr LevelList kMultiLevels{"multiLevel", 10, 1704.f};
+
     // --- Buttons and calls from other screens (MenuManager_dispatch.cpp) ----------------
     /// The button dispatch: one fixed name per button; any other name does nothing.
     void MainMenubtn(const std::string& buttonName);
@@ -234,6 +247,8 @@ class MenuManager : public engine::Component {
     void endLoadingBar();
     void stepLevelCountdown();
     void stepMultiLevelCountdown();
+    /// Advances the level-load bar by one frame; true once it has reached the load.
+    bool countdownReached();
 
     // Music (MenuManager_settings.cpp).
     void playTrack(int index);

@@ -77,9 +77,8 @@ void MenuManager::stepCar(int to, const engine::Ref<engine::Entity>& revealed) {
 
 // Only the chosen car and its board stay shown; its buy or select controls follow.
 void MenuManager::setCarActive(int carNo) {
-    for (std::size_t i = 0; i < carselect.size(); ++i) hide(carselect[i]);
-    for (std::size_t i = 0; i < upgarde.size(); ++i) hide(upgarde[i]);
-    for (std::size_t i = 0; i < priceimage.size(); ++i) hide(priceimage[i]);
+    for (const auto* list : {&carselect, &upgarde, &priceimage})
+        for (const engine::Ref<engine::Entity>& e : *list) hide(e);
     const auto c = static_cast<std::size_t>(carNo);
     showAt(carselect, c);
     showAt(upgarde, c);

@@ -2,6 +2,7 @@
 // the two level-button handlers.
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -12,19 +13,6 @@
 
 namespace game {
 namespace {
-
-// The level list of a mode: how many levels it has and how far its row scrolls for all of
-// them (the row's button spacing times the level count, as laid out in the scene).
-struct LevelRow {
-    const char* mode;
-    float levels;
-    float width;
-};
-constexpr LevelRow kRows[] = {
-    {"Modern", 60.f, 5750.f},
-    {"City", 60.f, 5785.f},
-    {"multiLevel", 10.f, 1704.f},
-};
 
 // Makes the first count level buttons under the row pressable; the rest keep their state.
 void makePressable(engine::Entity* row, int count) {
@@ -146,18 +134,19 @@ void MenuManager::unlockLevels() {
 // Moves the row so that the newest unlocked level sits near the front. Computed in 32-bit
 // floating point on the row's left and right edge offsets.
 void MenuManager::setUnlockLevelInFront(const std::string& modeName) {
-    const LevelRow* row = nullptr;
-    for (const LevelRow& r : kRows)
-        if (modeName == r.mode) row = &r;
-    if (!row) return;
-    const engine::Ref<engine::Entity>& parent = modeName == "Modern" ? modernlevelunlock
-                                                : modeName == "City" ? citylevelunlock
-                                                                     : multilevelunlock;
+    const LevelList* list = nullptr;
+    const engine::Ref<engine::Entity>* parent = nullptr;
+    for (auto [l, p] :
+         {std::pair{&kModernLevels, &modernlevelunlock}, std::pair{&kCityLevels, &citylevelunlock},
+          std::pair{&kMultiLevels, &multilevelunlock}})
+        if (modeName == l->mode) list = l, parent = p;
+    if (!list) return;
     const std::int32_t unlocked = PlayerState::get(unlockKeyOf(modeName));
     if (unlocked <= 3) return;
-    auto* rect = parent.get() ? parent->getComponent<engine::RectTransform>() : nullptr;
+    auto* rect = parent->get() ? (*parent)->getComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
-    const float shift = static_cast<float>(unlocked) / row->levels * 100.f / 100.f * row->width;
+    const float shift = static_cast<float>(unlocked) / static_cast<float>(list->levels) * 100.f /
+                        100.f * list->width;
     const engine::Vec2 min = rect->offsetMin();
     const engine::Vec2 max = rect->offsetMax();
     rect->setOffsetMin({-(shift + min.x), min.y});

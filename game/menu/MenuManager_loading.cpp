@@ -85,10 +85,7 @@ void MenuManager::stepLevelCountdown() {
         if (mainMenuAdsOn()) ads(&AdsManager::ShowMediumRectAdPriority);
         showadOnce = false;
     }
-    timer += 2.f * engine::Time::deltaTime();
-    progress = timer * kPercentPerUnit;
-    showProgress(progress);
-    if (timer < kLevelLoadAt) return;
+    if (!countdownReached()) return;
     loadScene = false;
     const std::string mode = PlayerState::get(keys::thisModeSelected);
     if (mode == "Modern") LoadScene("Gameplay");
@@ -98,14 +95,18 @@ void MenuManager::stepLevelCountdown() {
 
 // A multi-level level was chosen: the same bar with no ad of its own.
 void MenuManager::stepMultiLevelCountdown() {
-    if (showadOnce) showadOnce = false;
-    timer += 2.f * engine::Time::deltaTime();
-    progress = timer * kPercentPerUnit;
-    showProgress(progress);
-    if (timer < kLevelLoadAt) return;
+    showadOnce = false;
+    if (!countdownReached()) return;
     loadMultiLevelSceneBool = false;
     LoadScene("multiLevel");
     loadScene = false;
+}
+
+bool MenuManager::countdownReached() {
+    timer += 2.f * engine::Time::deltaTime();
+    progress = timer * kPercentPerUnit;
+    showProgress(progress);
+    return timer >= kLevelLoadAt;
 }
 
 }  // namespace game

@@ -123,6 +123,17 @@ class MenuFixture : public ::testing::Test {
     static bool shown(const engine::Ref<engine::Entity>& e) { return e && e->activeInHierarchy(); }
     static bool shownSelf(const engine::Ref<engine::Entity>& e) { return e && e->activeSelf(); }
 
+    /// Runs the clock through a delayed show: e stays hidden until just before delay seconds
+    /// have passed and is shown just after.
+    ::testing::AssertionResult shownAfter(const engine::Ref<engine::Entity>& e, double delay) {
+        if (shownSelf(e)) return ::testing::AssertionFailure() << "shown at once";
+        runFor(delay - 0.1);
+        if (shownSelf(e)) return ::testing::AssertionFailure() << "shown before " << delay << " s";
+        runFor(0.2);
+        if (!shown(e)) return ::testing::AssertionFailure() << "not shown after " << delay << " s";
+        return ::testing::AssertionSuccess();
+    }
+
     bool logged(const std::string& text) const { return log.contains(text); }
     static std::vector<std::string> events() { return engine::EventJournal::events(); }
     static bool hasEvent(const std::string& name) {

@@ -114,11 +114,7 @@ TEST_F(Garage, TheNotEnoughCoinsPanelOffersItsCloseButtonAfterTwoSeconds) {
     press("Next");
     pressOp("MenuManager", "buyThisCar");
     EXPECT_TRUE(shown(menu.carUnlockWithCoinsUnsuccessfullPanel));
-    EXPECT_FALSE(shownSelf(menu.carUnlockWithCoinClose));
-    runFor(1.9);
-    EXPECT_FALSE(shownSelf(menu.carUnlockWithCoinClose));
-    runFor(0.2);
-    ASSERT_TRUE(shown(menu.carUnlockWithCoinClose));
+    ASSERT_TRUE(shownAfter(menu.carUnlockWithCoinClose, 2.0));
     pressOp("MenuManager", "carUnlockWithCoinsUnsuccessfullPanelClose");
     EXPECT_FALSE(shownSelf(menu.carUnlockWithCoinsUnsuccessfullPanel));
     EXPECT_FALSE(shownSelf(menu.carUnlockWithCoinClose));

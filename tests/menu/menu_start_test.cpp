@@ -127,11 +127,7 @@ TEST_F(MenuStart, TheOfferPanelOpensWhenAskedAndItsDismissButtonFollowsTwoSecond
     game::MenuManager::rewardedVideoPanel = true;
     game::MenuManager& menu = startMenu();
     EXPECT_TRUE(shown(menu.rewardedVidPanel));
-    EXPECT_FALSE(shownSelf(menu.noThanksBtn));
-    runFor(1.8);
-    EXPECT_FALSE(shownSelf(menu.noThanksBtn));
-    runFor(0.3);
-    EXPECT_TRUE(shown(menu.noThanksBtn));
+    EXPECT_TRUE(shownAfter(menu.noThanksBtn, 2.0));
     press("rewardvidPanelClose");
     EXPECT_FALSE(shownSelf(menu.rewardedVidPanel));
     EXPECT_FALSE(game::MenuManager::rewardedVideoPanel);

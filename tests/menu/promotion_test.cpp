@@ -189,7 +189,7 @@ TEST(MenuLinksFile, FaultsNameTheFileAndTheEntry) {
 }
 
 TEST(MenuLinksFile, TheBundledLinksAreAllWebAddresses) {
-    const auto file = content::loadBundledMenuLinks();
+    const auto& file = content::bundledMenuLinks();
     EXPECT_TRUE(file.ok()) << (file.errors.empty() ? "" : file.errors[0]);
 }
 

@@ -145,12 +145,6 @@ TEST_F(CarTest, CarFacingAnyWayDrivesAlongItsNose) {
     EXPECT_NEAR(car.transform().position().z, 0.f, 0.3f);
 }
 
-}  // namespace
-}  // namespace vehicle_test
-
-namespace vehicle_test {
-namespace {
-
 TEST_F(CarTest, HandbrakeSlowsTheCarFarMoreThanCoasting) {
     VehicleController& held = spawn(content::sedanDefinition(), {-5.f, 0.f, 0.f});
     VehicleController& coasting = spawn(content::sedanDefinition(), {5.f, 0.f, 0.f});
