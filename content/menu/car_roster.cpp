@@ -1,14 +1,13 @@
 #include "content/menu/car_roster.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/strings.h"
+#include "engine/core/whole_file.h"
 
 namespace content {
 namespace {
@@ -148,15 +147,13 @@ CarRoster parseCarRoster(const std::string& jsonText, const std::string& fileNam
 }
 
 CarRoster loadCarRoster(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::readWholeFile(path);
+    if (!text) {
         CarRoster roster;
         roster.errors.push_back(path + ": cannot be read");
         return roster;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseCarRoster(text.str(), path);
+    return parseCarRoster(*text, path);
 }
 
 const CarRoster& bundledCarRoster() {

@@ -1,11 +1,10 @@
 #include "content/menu/menu_links.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/whole_file.h"
 #include "engine/platform/url_check.h"
 
 namespace content {
@@ -54,15 +53,12 @@ MenuLinksFile parseMenuLinks(const std::string& jsonText, const std::string& fil
 const MenuLinksFile& bundledMenuLinks() {
     static const MenuLinksFile file = [] {
         const std::string path = engine::Paths::bundledFile("links.json");
-        std::ifstream in(path, std::ios::binary);
+        const std::optional<std::string> text = engine::readWholeFile(path);
         MenuLinksFile read;
-        if (!in) {
+        if (!text)
             read.errors.push_back(path + ": cannot be read");
-        } else {
-            std::ostringstream text;
-            text << in.rdbuf();
-            read = parseMenuLinks(text.str(), path);
-        }
+        else
+            read = parseMenuLinks(*text, path);
         for (const std::string& error : read.errors) engine::Log::error(error);
         return read;
     }();

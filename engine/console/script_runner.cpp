@@ -1,10 +1,10 @@
 #include "engine/console/script_runner.h"
 
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
 #include "engine/console/console.h"
+#include "engine/core/whole_file.h"
 
 namespace engine {
 
@@ -35,14 +35,12 @@ ScriptReport runScriptText(Console& console, ConsoleContext& ctx, const std::str
 
 ScriptReport runScriptFile(Console& console, ConsoleContext& ctx, const std::string& path,
                            std::ostream& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readWholeFile(path);
+    if (!text) {
         out << path << ":0: cannot read the script\n0 passed, 1 failed\n";
         return ScriptReport{0, 1};
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return runScriptText(console, ctx, path, buffer.str(), out);
+    return runScriptText(console, ctx, path, *text, out);
 }
 
 }  // namespace engine
