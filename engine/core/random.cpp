@@ -34,4 +34,13 @@ int Random::range(int min, int max) {
     return std::uniform_int_distribution<int>(min, max - 1)(generator());
 }
 
+std::string Random::uniqueHex(std::size_t digits) {
+    static const char* hex = "0123456789abcdef";
+    std::random_device device;
+    std::string id;
+    id.reserve(digits);
+    for (std::size_t i = 0; i < digits; ++i) id += hex[device() & 15u];
+    return id;
+}
+
 }  // namespace engine

@@ -2,7 +2,9 @@
 // The game's random numbers: one seeded generator (--seed N), so headless runs repeat.
 // Main thread only; worker threads keep generators of their own seeded from seed().
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -16,6 +18,10 @@ class Random {
     static float range(float min, float max);
     /// Uniform integer in [min, max) (max exclusive); min when the range is empty.
     static int range(int min, int max);
+
+    /// Hexadecimal digits from the system's entropy source, not the seeded generator: for
+    /// identifiers that must differ between runs (a device, a session). Any thread.
+    static std::string uniqueHex(std::size_t digits);
 };
 
 }  // namespace engine

@@ -6,10 +6,10 @@
 #include <cctype>
 #include <fstream>
 #include <mutex>
-#include <random>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/random.h"
 
 namespace engine {
 namespace {
@@ -34,14 +34,6 @@ bool isIdentifier(const std::string& s) {
            });
 }
 
-std::string newIdentifier() {
-    std::random_device device;
-    static const char* hex = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 32; ++i) id += hex[device() & 15u];
-    return id;
-}
-
 }  // namespace
 
 std::string DeviceInfo::operatingSystem() {
@@ -64,7 +56,7 @@ std::string DeviceInfo::deviceIdentifierIn(const std::string& path) {
         std::getline(in, id);
     }
     if (isIdentifier(id)) return id;
-    id = newIdentifier();
+    id = Random::uniqueHex(32);
     std::ofstream out(path, std::ios::trunc);
     out << id << "\n";
     if (!out) Log::warning("Could not keep the device identifier in " + path);

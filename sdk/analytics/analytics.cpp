@@ -3,13 +3,13 @@
 #include <chrono>
 #include <ctime>
 #include <mutex>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/event_journal.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/random.h"
 #include "sdk/analytics/event_name_rules.h"
 #include "sdk/analytics/event_writer.h"
 
@@ -22,14 +22,6 @@ std::string gOutput;
 EventWriter& writer() {
     static EventWriter w;
     return w;
-}
-
-std::string newSessionId() {
-    std::random_device device;
-    static const char* hex = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 16; ++i) id += hex[device() & 15u];
-    return id;
 }
 
 std::string utcNow() {
@@ -69,7 +61,7 @@ bool Analytics::Flush(double timeoutSeconds) {
 }
 
 std::string Analytics::SessionId() {
-    static const std::string id = newSessionId();
+    static const std::string id = engine::Random::uniqueHex(16);
     return id;
 }
 
