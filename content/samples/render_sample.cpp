@@ -2,6 +2,7 @@
 
 #include "content/samples/sample_meshes.h"
 #include "content/samples/sample_mirror.h"
+#include "content/scenes/ui_builder.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -23,43 +24,29 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-std::shared_ptr<engine::Mesh> share(engine::Mesh m) {
-    return std::make_shared<engine::Mesh>(std::move(m));
-}
-
-Entity& drawable(Scene& s, const char* name, std::shared_ptr<engine::Mesh> mesh,
-                 std::shared_ptr<Material> mat, Vec3 pos, Entity* parent = nullptr) {
-    Entity& e = s.createEntity(name, parent);
-    e.transform().setLocalPosition(pos);
-    e.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(mat));
-    return e;
-}
-
 void buildLot(Scene& s) {
     auto asphalt = std::make_shared<Material>("Standard", Vec4(0.30f, 0.31f, 0.33f, 1.f));
     asphalt->setFloat("_Specular", 0.05f);
-    Entity& ground = drawable(s, "Ground", share(engine::shapes::plane(120.f, 120.f, 1.f, 12)),
-                              asphalt, Vec3(0.f));
-    ground.getComponent<engine::MeshRenderer>()->castShadows = false;
+    drawable(s, nullptr, "Ground", share(engine::shapes::plane(120.f, 120.f, 1.f, 12)), asphalt,
+             Vec3(0.f), false);
     auto paint = std::make_shared<Material>("Standard", Vec4(0.92f, 0.92f, 0.88f, 1.f));
     auto line = share(engine::shapes::box({0.12f, 0.01f, 5.f}));
-    for (int i = -4; i <= 4; ++i) {
-        Entity& l =
-            drawable(s, "BayLine", line, paint, Vec3(static_cast<float>(i) * 2.8f, 0.005f, 9.f));
-        l.getComponent<engine::MeshRenderer>()->castShadows = false;
-    }
+    for (int i = -4; i <= 4; ++i)
+        drawable(s, nullptr, "BayLine", line, paint,
+                 Vec3(static_cast<float>(i) * 2.8f, 0.005f, 9.f), false);
     auto crate = share(engine::shapes::box({1.2f, 1.2f, 1.2f}));
     const Vec4 colors[] = {
         {0.85f, 0.25f, 0.2f, 1.f}, {0.2f, 0.55f, 0.9f, 1.f}, {0.3f, 0.75f, 0.35f, 1.f}};
     for (int i = 0; i < 3; ++i)
-        drawable(s, "Crate", crate, std::make_shared<Material>("Standard", colors[i]),
+        drawable(s, nullptr, "Crate", crate, std::make_shared<Material>("Standard", colors[i]),
                  Vec3(-7.f + static_cast<float>(i) * 1.5f, 0.6f, 3.f));
     auto cone = trafficConeMesh();
     auto bollard = bollardMesh();
     auto white = std::make_shared<Material>();
     for (int i = 0; i < 5; ++i) {
-        drawable(s, "Cone", cone, white, Vec3(5.f + static_cast<float>(i) * 1.2f, 0.f, 2.f));
-        drawable(s, "Bollard", bollard, white,
+        drawable(s, nullptr, "Cone", cone, white,
+                 Vec3(5.f + static_cast<float>(i) * 1.2f, 0.f, 2.f));
+        drawable(s, nullptr, "Bollard", bollard, white,
                  Vec3(-12.f + static_cast<float>(i) * 6.f, 0.f, 12.5f));
     }
 }
@@ -67,9 +54,8 @@ void buildLot(Scene& s) {
 void buildMirrorTile(Scene& s, Entity& camera) {
     auto floor = std::make_shared<Material>("ReflectiveFloor", Vec4(0.22f, 0.24f, 0.28f, 1.f));
     floor->setFloat("_Specular", 0.4f);
-    Entity& tile = drawable(s, "MirrorFloor", share(engine::shapes::plane(9.f, 9.f)), floor,
-                            Vec3(0.f, 0.01f, 0.f));
-    tile.getComponent<engine::MeshRenderer>()->castShadows = false;
+    Entity& tile = drawable(s, nullptr, "MirrorFloor", share(engine::shapes::plane(9.f, 9.f)),
+                            floor, Vec3(0.f, 0.01f, 0.f), false);
     auto& mirror = camera.addComponent<SampleMirror>();
     mirror.plane = engine::Ref<Entity>(tile);
     mirror.floorMaterial = floor;
@@ -77,19 +63,19 @@ void buildMirrorTile(Scene& s, Entity& camera) {
 
 void buildTurntable(Scene& s) {
     auto steel = std::make_shared<Material>("Standard", Vec4(0.55f, 0.57f, 0.6f, 1.f));
-    Entity& table = drawable(s, "Turntable", share(engine::shapes::cylinder(3.f, 0.12f, 40)), steel,
-                             Vec3(0.f, 0.06f, 0.f));
-    table.getComponent<engine::MeshRenderer>()->castShadows = false;
+    Entity& table =
+        drawable(s, nullptr, "Turntable", share(engine::shapes::cylinder(3.f, 0.12f, 40)), steel,
+                 Vec3(0.f, 0.06f, 0.f), false);
     auto& anim = table.addComponent<engine::Animator>();
     anim.addState({"Turn", "", {engine::MotionKind::Spin, {0.f, 1.f, 0.f}, 20.f}, {}});
     auto red = std::make_shared<Material>("Standard", Vec4(0.8f, 0.08f, 0.1f, 1.f));
     red->setFloat("_Specular", 0.5f);
-    Entity& car = drawable(s, "SampleCar", carBodyMesh(), red, Vec3(0.f, 0.71f, 0.f), &table);
+    Entity& car = drawable(s, &table, "SampleCar", carBodyMesh(), red, Vec3(0.f, 0.71f, 0.f));
     auto wheel = wheelMesh();
     auto black = std::make_shared<Material>();
     for (float x : {-0.82f, 0.82f})
         for (float z : {-1.35f, 1.35f})
-            drawable(s, "Wheel", wheel, black, Vec3(x, -0.35f, z), &car);
+            drawable(s, &car, "Wheel", wheel, black, Vec3(x, -0.35f, z));
 }
 
 void buildLights(Scene& s) {
@@ -128,22 +114,6 @@ void buildConfetti(Scene& s) {
     ps.settings.playOnAwake = true;
 }
 
-Entity& uiObject(Scene& s, const char* name, Entity& parent, Vec2 anchor, Vec2 size,
-                 Vec2 pos = {}) {
-    Entity& e = s.createEntity(name, &parent);
-    e.addComponent<engine::RectTransform>().place(anchor, size, pos);
-    return e;
-}
-
-engine::Text& label(Scene& s, const char* name, Entity& parent, const char* text, Vec2 size,
-                    Vec2 pos, float fontSize) {
-    Entity& e = uiObject(s, name, parent, {0.5f, 0.5f}, size, pos);
-    auto& t = e.addComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = fontSize;
-    return t;
-}
-
 void buildPanel(Scene& s) {
     Entity& canvas = s.createEntity("Canvas");
     canvas.addComponent<engine::Canvas>();
@@ -151,25 +121,24 @@ void buildPanel(Scene& s) {
     auto& bg = panel.addComponent<engine::Image>();
     bg.sprite = "Rounded";
     bg.color = {0.06f, 0.07f, 0.1f, 0.85f};
-    auto& title =
-        label(s, "Title", panel, RenderSampleTitle::kText, {560.f, 80.f}, {0.f, 130.f}, 56.f);
+    auto& title = uiText(s, "Title", panel, RenderSampleTitle::kText, {0.5f, 0.5f}, {560.f, 80.f},
+                         {0.f, 130.f}, 56.f);
     title.color = RenderSampleTitle::kColor;
     title.bold = true;
-    label(s, "Info", panel, "Boxes, cones, a lamp, the sun's shadow and a mirror floor",
-          {560.f, 80.f}, {0.f, 55.f}, 26.f);
+    uiText(s, "Info", panel, "Boxes, cones, a lamp, the sun's shadow and a mirror floor",
+           {0.5f, 0.5f}, {560.f, 80.f}, {0.f, 55.f}, 26.f);
 
-    Entity& button = uiObject(s, "Button", panel, {0.5f, 0.5f}, {260.f, 80.f}, {-130.f, -50.f});
-    auto& face = button.addComponent<engine::Image>();
-    face.sprite = "Rounded";
-    face.color = {0.16f, 0.5f, 0.9f, 1.f};
-    button.addComponent<engine::Button>();
-    label(s, "Label", button, "Press me", {240.f, 70.f}, {}, 34.f);
-    Entity& off = uiObject(s, "Disabled", panel, {0.5f, 0.5f}, {220.f, 80.f}, {150.f, -50.f});
-    auto& offFace = off.addComponent<engine::Image>();
-    offFace.sprite = "Rounded";
-    offFace.color = {0.16f, 0.5f, 0.9f, 1.f};
-    off.addComponent<engine::Button>().interactable = false;
-    label(s, "Label", off, "Disabled", {200.f, 70.f}, {}, 30.f);
+    auto button = [&](const char* name, const char* text, Vec2 size, float x, float fontSize) {
+        Entity& e = uiObject(s, name, panel, {0.5f, 0.5f}, size, {x, -50.f});
+        auto& face = e.addComponent<engine::Image>();
+        face.sprite = "Rounded";
+        face.color = {0.16f, 0.5f, 0.9f, 1.f};
+        engine::Button* b = &e.addComponent<engine::Button>();
+        uiText(s, "Label", e, text, {0.5f, 0.5f}, size - Vec2(20.f, 10.f), {}, fontSize);
+        return b;
+    };
+    button("Button", "Press me", {260.f, 80.f}, -130.f, 34.f);
+    button("Disabled", "Disabled", {220.f, 80.f}, 150.f, 30.f)->interactable = false;
 
     Entity& slider = uiObject(s, "Slider", panel, {0.5f, 0.5f}, {520.f, 24.f}, {0.f, -140.f});
     slider.addComponent<engine::Image>().color = {0.25f, 0.27f, 0.32f, 1.f};

@@ -1,6 +1,7 @@
 #include "content/samples/sample_meshes.h"
 
 #include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 
 namespace content {
@@ -80,6 +81,19 @@ std::shared_ptr<engine::Mesh> bollardMesh(float h) {
     b.add(shapes::cylinder(0.095f, 0.1f, 14), Vec3(0.f, h * 0.75f, 0.f), Vec3(0.f), Vec3(1.f),
           Vec4(0.1f, 0.1f, 0.1f, 1.f));
     return b.build();
+}
+
+std::shared_ptr<engine::Mesh> share(engine::Mesh mesh) {
+    return std::make_shared<engine::Mesh>(std::move(mesh));
+}
+
+engine::Entity& drawable(engine::Scene& scene, engine::Entity* parent, const char* name,
+                         std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> mat,
+                         const Vec3& local, bool castShadows) {
+    engine::Entity& e = scene.createEntity(name, parent);
+    e.transform().setLocalPosition(local);
+    e.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(mat)).castShadows = castShadows;
+    return e;
 }
 
 }  // namespace content

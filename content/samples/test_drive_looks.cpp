@@ -17,26 +17,10 @@ using engine::Material;
 using engine::Vec3;
 using engine::Vec4;
 
-std::shared_ptr<engine::Mesh> share(engine::Mesh m) {
-    return std::make_shared<engine::Mesh>(std::move(m));
-}
 std::shared_ptr<Material> paint(Vec4 c, float specular = 0.15f) {
     auto m = std::make_shared<Material>("Standard", c);
     m->setFloat("_Specular", specular);
     return m;
-}
-
-Entity& drawable(Entity& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
-                 std::shared_ptr<Material> mat, Vec3 local, bool shadows = true) {
-    Entity& e = parent.scene().createEntity(name, &parent);
-    e.transform().setLocalPosition(local);
-    auto& r = e.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(mat));
-    r.castShadows = shadows;
-    return e;
-}
-
-Entity* find(engine::Scene& s, const char* path) {
-    return s.findPath(path);
 }
 
 // Painted lines on the ground: a rectangle outline of the given size around a centre.
@@ -45,57 +29,60 @@ void outline(Entity& parent, Vec3 centre, float width, float length,
     const float t = 0.12f;
     auto side = share(engine::shapes::box({t, 0.01f, length}));
     auto end = share(engine::shapes::box({width, 0.01f, t}));
-    drawable(parent, "Line", side, white, centre + Vec3(-width * 0.5f, 0.f, 0.f), false);
-    drawable(parent, "Line", side, white, centre + Vec3(width * 0.5f, 0.f, 0.f), false);
-    drawable(parent, "Line", end, white, centre + Vec3(0.f, 0.f, -length * 0.5f), false);
-    drawable(parent, "Line", end, white, centre + Vec3(0.f, 0.f, length * 0.5f), false);
+    for (const float half : {-0.5f, 0.5f}) {
+        drawable(parent.scene(), &parent, "Line", side, white,
+                 centre + Vec3(width * half, 0.f, 0.f), false);
+        drawable(parent.scene(), &parent, "Line", end, white,
+                 centre + Vec3(0.f, 0.f, length * half), false);
+    }
 }
 
 void dressLot(engine::Scene& s) {
-    Entity* lot = find(s, "Lot");
+    Entity* lot = s.findPath("Lot");
     if (!lot) return;
     // The lot's box collider has its top at y = 0; its entity sits half a metre lower.
     const float top = -lot->transform().position().y;
-    const Vec3 size = lot->getComponent<engine::BoxCollider>()
-                          ? lot->getComponent<engine::BoxCollider>()->size()
-                          : Vec3(80.f, 1.f, 80.f);
-    drawable(*lot, "LotSurface", share(engine::shapes::plane(size.x, size.z, 1.f, 8)),
+    const auto* box = lot->getComponent<engine::BoxCollider>();
+    const Vec3 size = box ? box->size() : Vec3(80.f, 1.f, 80.f);
+    drawable(s, lot, "LotSurface", share(engine::shapes::plane(size.x, size.z, 1.f, 8)),
              paint({0.30f, 0.31f, 0.33f, 1.f}, 0.05f), {0.f, top, 0.f}, false);
-    drawable(*lot, "Grass", share(engine::shapes::plane(400.f, 400.f, 1.f, 16)),
+    drawable(s, lot, "Grass", share(engine::shapes::plane(400.f, 400.f, 1.f, 16)),
              paint({0.32f, 0.5f, 0.25f, 1.f}, 0.02f), {0.f, top - 0.03f, 0.f}, false);
     auto kerbX = share(engine::shapes::box({size.x + 0.6f, 0.15f, 0.3f}));
     auto kerbZ = share(engine::shapes::box({0.3f, 0.15f, size.z}));
     auto concrete = paint({0.62f, 0.62f, 0.6f, 1.f}, 0.05f);
-    drawable(*lot, "Kerb", kerbX, concrete, {0.f, top + 0.075f, size.z * 0.5f + 0.15f});
-    drawable(*lot, "Kerb", kerbX, concrete, {0.f, top + 0.075f, -size.z * 0.5f - 0.15f});
-    drawable(*lot, "Kerb", kerbZ, concrete, {size.x * 0.5f + 0.15f, top + 0.075f, 0.f});
-    drawable(*lot, "Kerb", kerbZ, concrete, {-size.x * 0.5f - 0.15f, top + 0.075f, 0.f});
+    drawable(s, lot, "Kerb", kerbX, concrete, {0.f, top + 0.075f, size.z * 0.5f + 0.15f});
+    drawable(s, lot, "Kerb", kerbX, concrete, {0.f, top + 0.075f, -size.z * 0.5f - 0.15f});
+    drawable(s, lot, "Kerb", kerbZ, concrete, {size.x * 0.5f + 0.15f, top + 0.075f, 0.f});
+    drawable(s, lot, "Kerb", kerbZ, concrete, {-size.x * 0.5f - 0.15f, top + 0.075f, 0.f});
     // Bays beside the target spot, and bollards along one side.
     auto white = paint({0.93f, 0.93f, 0.9f, 1.f}, 0.05f);
     auto line = share(engine::shapes::box({0.12f, 0.01f, 5.f}));
     for (int i = -4; i <= 4; ++i)
         if (i != 0 && i != 1)
-            drawable(*lot, "BayLine", line, white,
+            drawable(s, lot, "BayLine", line, white,
                      {-1.5f + 3.f * static_cast<float>(i), top + 0.006f, 14.5f}, false);
     auto bollard = bollardMesh();
     auto neutral = paint(Vec4(1.f));
     for (int i = -3; i <= 3; ++i)
-        drawable(*lot, "Bollard", bollard, neutral,
+        drawable(s, lot, "Bollard", bollard, neutral,
                  {-14.f, top, 6.f + 4.f * static_cast<float>(i)});
 }
 
 void dressBlocks(engine::Scene& s) {
-    if (Entity* spot = find(s, "ParkingSpot")) {
-        const Vec3 size = spot->getComponent<engine::BoxCollider>()->size();
+    Entity* spot = s.findPath("ParkingSpot");
+    if (const auto* box = spot ? spot->getComponent<engine::BoxCollider>() : nullptr) {
+        const Vec3 size = box->size();
         // The spot's box stands on the ground: its lines go at the box's bottom.
         outline(*spot, {0.f, -size.y * 0.5f + 0.007f, 0.f}, size.x, size.z,
                 paint({1.f, 0.8f, 0.1f, 1.f}, 0.05f));
     }
     auto dress = [&](const char* name, Vec4 color) {
-        Entity* e = find(s, name);
+        Entity* e = s.findPath(name);
         auto* box = e ? e->getComponent<engine::BoxCollider>() : nullptr;
         if (box)
-            drawable(*e, "Mesh", share(engine::shapes::box(box->size())), paint(color), Vec3(0.f));
+            drawable(s, e, "Mesh", share(engine::shapes::box(box->size())), paint(color),
+                     Vec3(0.f));
     };
     dress("Wall", {0.66f, 0.64f, 0.6f, 1.f});
     dress("CrateLeft", {0.72f, 0.5f, 0.25f, 1.f});
@@ -104,14 +91,14 @@ void dressBlocks(engine::Scene& s) {
 }
 
 void dressCar(engine::Scene& s) {
-    Entity* car = find(s, "Sedan");
+    Entity* car = s.findPath("Sedan");
     if (!car) return;
     addEngineSound(*car);
     if (Entity* body = car->findChild("Body")) {
         auto red = paint({0.78f, 0.07f, 0.09f, 1.f}, 0.5f);
         // The collision box's bottom is the bottom of the paint; the cabin rises above it.
         const float height = 1.45f;
-        drawable(*body, "BodyMesh", carBodyMesh({1.5f, height, 4.4f}), red,
+        drawable(s, body, "BodyMesh", carBodyMesh({1.5f, height, 4.4f}), red,
                  {0.f, 0.3f - 0.18f + height * 0.5f, 0.f});
     }
     auto wheel = wheelMesh(0.34f, 0.24f);
@@ -140,7 +127,7 @@ void addSunAndCamera(engine::Scene& s) {
     auto& light = sun.addComponent<engine::Light>();
     light.color = {1.f, 0.96f, 0.88f, 1.f};
     light.intensity = 1.1f;
-    if (Entity* cam = find(s, "Main Camera")) {
+    if (Entity* cam = s.findPath("Main Camera")) {
         cam->setTag("MainCamera");
         if (!cam->getComponent<engine::Camera>()) {
             auto& c = cam->addComponent<engine::Camera>();
@@ -153,7 +140,7 @@ void addSunAndCamera(engine::Scene& s) {
 }  // namespace
 
 void dressTestDrive(engine::Scene& s) {
-    Entity* lot = find(s, "Lot");
+    Entity* lot = s.findPath("Lot");
     if (lot && lot->findChild("LotSurface")) return;  // dressed already
     dressLot(s);
     dressBlocks(s);

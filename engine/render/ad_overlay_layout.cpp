@@ -50,15 +50,10 @@ void button(std::vector<OverlayItem>& out, Rect r, Vec4 face, Vec4 textColor, st
     out.push_back(panel(Rect{r.min + drop, r.max + drop}, {0.f, 0.f, 0.f, 0.35f}));
     const Vec2 rim(std::max(1.f, 0.75f * unit));
     out.push_back(panel(Rect{r.min - rim, r.max + rim}, {0.f, 0.f, 0.f, 0.55f}));
-    OverlayItem b;
+    OverlayItem b = label(r, std::move(text), textSize, textColor, face);
     b.kind = OverlayItem::Kind::Button;
-    b.rect = r;
-    b.color = face;
-    b.text = std::move(text);
-    b.textSize = textSize;
-    b.textColor = textColor;
     b.action = action;
-    out.push_back(b);
+    out.push_back(std::move(b));
 }
 
 // The card's picture: a parking sign over a row of bays with a car in the middle one.

@@ -26,13 +26,13 @@ void addClipped(UiQuad q, const Rect& clip, UiDrawList& out) {
     if (clipQuad(q, clip)) out.add(q);
 }
 
-// Nine pieces: corners keep `border` pixels, edges stretch one way, the middle both.
-void addNineSliced(const Rect& r, float border, const UiQuad& base, const Rect& clip,
+// Nine pieces: corners keep the sprite's `slice` texels (`scale` pixels each), edges
+// stretch one way, the middle both.
+void addNineSliced(const Rect& r, int slice, float scale, const UiQuad& base, const Rect& clip,
                    UiDrawList& out) {
     const Vec2 size = r.size();
-    const float b = std::min({border, size.x * 0.5f, size.y * 0.5f});
-    const float uvB = static_cast<float>(SpriteLibrary::sliceBorder("Rounded")) /
-                      static_cast<float>(SpriteLibrary::kSize);
+    const float b = std::min({static_cast<float>(slice) * scale, size.x * 0.5f, size.y * 0.5f});
+    const float uvB = static_cast<float>(slice) / static_cast<float>(SpriteLibrary::kSize);
     const float xs[4] = {r.min.x, r.min.x + b, r.max.x - b, r.max.x};
     const float ys[4] = {r.min.y, r.min.y + b, r.max.y - b, r.max.y};
     const float us[4] = {0.f, uvB, 1.f - uvB, 1.f};
@@ -158,10 +158,9 @@ void UiPainter::paintImage(const Canvas& canvas, const Image& image, const Rect&
     }
     const float fill = std::clamp(image.fillAmount, 0.f, 1.f);
     if (fill <= 0.f) return;
-    if (q.texture && SpriteLibrary::sliceBorder(image.sprite) > 0 && fill >= 1.f) {
-        const float border =
-            static_cast<float>(SpriteLibrary::sliceBorder(image.sprite)) * canvas.scaleFactor();
-        addNineSliced(r, border, q, clip, out);
+    const int slice = q.texture ? SpriteLibrary::sliceBorder(image.sprite) : 0;
+    if (slice > 0 && fill >= 1.f) {
+        addNineSliced(r, slice, canvas.scaleFactor(), q, clip, out);
         return;
     }
     q.rect = r;

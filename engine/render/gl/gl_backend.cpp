@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/gl/gl_shader_sources.h"
@@ -20,15 +20,6 @@ bool isUnlit(const Material& m) {
 }
 bool isReflectiveFloor(const Material& m) {
     return m.shader == "ReflectiveFloor";
-}
-
-// Bounds per mesh, remembered by id and version.
-Bounds boundsOf(const Mesh& mesh) {
-    static std::unordered_map<std::uint64_t, std::pair<std::uint32_t, Bounds>> cache;
-    if (cache.size() > 4096) cache.clear();
-    auto& e = cache[mesh.id()];
-    if (e.first != mesh.version() + 1) e = {mesh.version() + 1, mesh.bounds()};
-    return e.second;
 }
 
 }  // namespace
@@ -264,32 +255,32 @@ void GlBackend::drawItem(GlProgram& p, const DrawItem& item) {
 }
 
 void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool transparent) {
-    std::vector<const DrawItem*> list;
+    // Large surfaces (the ground) go last among the opaque ones: what stands on them hides
+    // their pixels before they are shaded.
+    auto depthOf = [&](const DrawItem& d) {
+        const Bounds& b = meshes_.get(d.mesh).bounds;
+        const float size = glm::length(b.size() * Vec3(glm::length(Vec3(d.model[0])),
+                                                       glm::length(Vec3(d.model[1])),
+                                                       glm::length(Vec3(d.model[2]))));
+        const float dist = glm::distance(Vec3(d.model * Vec4(b.center(), 1.f)), view.position);
+        return size > 30.f && !transparent ? dist + 1e6f : dist;
+    };
+    sorted_.clear();
     for (const DrawItem& item : scene.items) {
         if (item.material->isTransparent() != transparent) continue;
         if (!((view.cullingMask >> (item.layer & 31)) & 1)) continue;
-        list.push_back(&item);
+        sorted_.emplace_back(depthOf(item), &item);
     }
-    // Large surfaces (the ground) go last among the opaque ones: what stands on them hides
-    // their pixels before they are shaded.
-    auto depthOf = [&](const DrawItem* d) {
-        const Bounds b = boundsOf(*d->mesh);
-        const float size = glm::length(b.size() * Vec3(glm::length(Vec3(d->model[0])),
-                                                       glm::length(Vec3(d->model[1])),
-                                                       glm::length(Vec3(d->model[2]))));
-        const float dist = glm::distance(Vec3(d->model * Vec4(b.center(), 1.f)), view.position);
-        return size > 30.f && !transparent ? dist + 1e6f : dist;
-    };
     if (transparent)
-        std::sort(list.begin(), list.end(),
-                  [&](auto* a, auto* b) { return depthOf(a) > depthOf(b); });
+        std::sort(sorted_.begin(), sorted_.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
     else  // front to back: hidden pixels are skipped by the depth test
-        std::sort(list.begin(), list.end(),
-                  [&](auto* a, auto* b) { return depthOf(a) < depthOf(b); });
+        std::sort(sorted_.begin(), sorted_.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
     // One program at a time; each variant gets the camera's values once.
     for (int variant = 0; variant < kVariants; ++variant) {
         GlProgram* p = nullptr;
-        for (const DrawItem* item : list) {
+        for (const auto& [depth, item] : sorted_) {
             if (variantOf(*item) != variant) continue;
             if (!p) {
                 int used = variant;

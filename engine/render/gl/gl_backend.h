@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/gl_flat_batch.h"
@@ -87,6 +88,7 @@ class GlBackend : public RenderBackend {
     GlShadowMap shadowMap_;
     std::unique_ptr<GlFlatBatch> flatBatch_;
     std::vector<FlatVertex> scratch_;
+    std::vector<std::pair<float, const DrawItem*>> sorted_;  // drawItems': depth and item
 
     int width_ = 0;
     int height_ = 0;

@@ -32,13 +32,9 @@ void GlFlatBatch::draw(const std::vector<FlatVertex>& v, std::size_t first, std:
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const std::size_t bytes = count * sizeof(FlatVertex);
-    if (bytes > capacity_) {
-        capacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphan the old storage so the driver need not wait for the last draw.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
+    if (bytes > capacity_) capacity_ = bytes * 2;
+    // Fresh storage each draw (grown when needed) so the driver need not wait for the last one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), v.data() + first);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
     glBindVertexArray(0);

@@ -59,6 +59,7 @@ void GlMeshCache::upload(const Mesh& mesh, GlMesh& gl) {
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gl.bounds = mesh.bounds();
 }
 
 void GlMeshCache::release(GlMesh& gl) {

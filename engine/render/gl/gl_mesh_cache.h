@@ -1,6 +1,6 @@
 #pragma once
-// GlMeshCache: the GPU copy of each mesh drawn, made on first use and again when the
-// mesh's version changes; copies of meshes that no longer exist are freed by sweep().
+// GlMeshCache: the GPU copy of each mesh drawn (and its bounds), made on first use and again
+// when the mesh's version changes; copies of meshes that no longer exist are freed by sweep().
 
 #include <epoxy/gl.h>
 
@@ -17,6 +17,7 @@ struct GlMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
+    Bounds bounds;  // of the vertices uploaded
 };
 
 class GlMeshCache {
@@ -25,7 +26,6 @@ class GlMeshCache {
     const GlMesh& get(const std::shared_ptr<const Mesh>& mesh);
     /// Frees the copies of meshes that are gone.
     void sweep();
-    std::size_t size() const { return entries_.size(); }
 
   private:
     struct Entry {
