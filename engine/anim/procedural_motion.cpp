@@ -1,12 +1,11 @@
 #include "engine/anim/procedural_motion.h"
+#include "engine/core/math.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
-
-constexpr float kTau = 6.2831853f;
 
 Vec3 unit(const Vec3& v) {
     return glm::dot(v, v) > 1e-12f ? glm::normalize(v) : Vec3(0.f, 1.f, 0.f);

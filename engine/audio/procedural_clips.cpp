@@ -1,4 +1,5 @@
 #include "engine/audio/procedural_clips.h"
+#include "engine/core/math.h"
 
 #include <array>
 #include <cmath>
@@ -11,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTau = 6.2831853f;
 constexpr int kRate = ProceduralClips::kSampleRate;
 
 // A small deterministic noise source (the clips sound the same on every run).

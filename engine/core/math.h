@@ -20,6 +20,8 @@ Quat quatFromEulerDegrees(const Vec3& degrees);
 /// Euler angles in degrees, each in [0, 360), the inverse of quatFromEulerDegrees.
 Vec3 eulerDegreesFromQuat(const Quat& q);
 
+inline constexpr float kPi = 3.14159265f;
+inline constexpr float kTau = 2.f * kPi;  // a full turn in radians
 inline constexpr Vec3 kForward{0.f, 0.f, 1.f};
 inline constexpr Vec3 kUp{0.f, 1.f, 0.f};
 inline constexpr Vec3 kRight{1.f, 0.f, 0.f};

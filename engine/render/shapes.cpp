@@ -1,12 +1,11 @@
 #include "engine/render/shapes.h"
+#include "engine/core/math.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine::shapes {
 namespace {
-
-constexpr float kTau = 6.2831853f;
 
 void quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
     // a b c d counter-clockwise seen from the side the normal points to.

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 
 namespace engine {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Signed distance (in pixels, negative inside) → alpha with a one-pixel soft edge.
 float coverage(float d) {
