@@ -5,9 +5,9 @@
 namespace engine {
 
 void InputState::beginFrame() {
-    prevKeys_ = keys_;
-    prevMouse_ = mouse_;
-    prevPad_ = pad_;
+    keys_.age();
+    mouse_.age();
+    pad_.age();
     mouseDelta_ = Vec2(0.f);
     scroll_ = 0.f;
     text_.clear();
@@ -18,14 +18,17 @@ void InputState::beginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vec2(0.f);
     }
+    for (const HeldBackEnd& end : heldBackEnds_)
+        if (Touch* t = findTouch(end.fingerId)) endTouch(*t, end.position, end.phase);
+    heldBackEnds_.clear();
 }
 
 void InputState::setKey(Key k, bool down) {
-    if (k != Key::Unknown && k != Key::Count) keys_[index(k)] = down;
+    if (k != Key::Unknown && k != Key::Count) keys_.set(index(k), down);
 }
 
 void InputState::setMouseButton(int b, bool down) {
-    if (b >= 0 && b < 3) mouse_[static_cast<std::size_t>(b)] = down;
+    if (b >= 0) mouse_.set(static_cast<std::size_t>(b), down);
 }
 
 void InputState::setMousePosition(Vec2 p) {
@@ -47,6 +50,8 @@ Touch* InputState::findTouch(int id) {
 
 void InputState::touchDown(int id, Vec2 p) {
     if (Touch* t = findTouch(id)) {
+        // Down again before a held-back end took effect: the finger stays on (one tap).
+        std::erase_if(heldBackEnds_, [id](const HeldBackEnd& e) { return e.fingerId == id; });
         t->position = p;
         return;
     }
@@ -65,26 +70,38 @@ void InputState::touchMove(int id, Vec2 p) {
 void InputState::touchUp(int id, Vec2 p) {
     Touch* t = findTouch(id);
     if (!t) return;
-    t->deltaPosition += p - t->position;
-    t->position = p;
-    t->phase = TouchPhase::Ended;
+    if (t->phase == TouchPhase::Began)
+        heldBackEnds_.push_back({id, p, TouchPhase::Ended});
+    else
+        endTouch(*t, p, TouchPhase::Ended);
 }
 
 void InputState::touchCancel(int id) {
-    if (Touch* t = findTouch(id)) t->phase = TouchPhase::Canceled;
+    Touch* t = findTouch(id);
+    if (!t) return;
+    if (t->phase == TouchPhase::Began)
+        heldBackEnds_.push_back({id, t->position, TouchPhase::Canceled});
+    else
+        t->phase = TouchPhase::Canceled;
+}
+
+void InputState::endTouch(Touch& t, Vec2 p, TouchPhase phase) {
+    t.deltaPosition += p - t.position;
+    t.position = p;
+    t.phase = phase;
 }
 
 void InputState::setPadConnected(bool on, std::string name) {
     padConnected_ = on;
     padName_ = on ? std::move(name) : std::string();
     if (!on) {
-        pad_.fill(false);
+        pad_.releaseAll();
         padAxes_.fill(0.f);
     }
 }
 
 void InputState::setPadButton(PadButton b, bool down) {
-    if (b != PadButton::Count) pad_[static_cast<std::size_t>(b)] = down;
+    pad_.set(static_cast<std::size_t>(b), down);
 }
 
 void InputState::setPadAxis(PadAxis a, float v) {
@@ -92,14 +109,11 @@ void InputState::setPadAxis(PadAxis a, float v) {
 }
 
 void InputState::releaseAll() {
-    keys_.fill(false);
-    mouse_.fill(false);
-    pad_.fill(false);
+    keys_.releaseAll();
+    mouse_.releaseAll();
+    pad_.releaseAll();
+    heldBackEnds_.clear();
     for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
-}
-
-bool InputState::anyKey() const {
-    return std::any_of(keys_.begin(), keys_.end(), [](bool b) { return b; });
 }
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 // game sees them this frame. Event sources (SDL in the window, tests headless) call the
 // setters; beginFrame() (the input module calls it at the end of each frame) ages the
 // "down this frame" flags, the per-frame movements and the finished touches.
+//
+// Presses are never lost to a slow frame: a button, key or touch released in the frame it
+// went down still reads as down (a touch as Began) for that frame, and its release counts
+// in the next one, so a quick click clicks once.
 
 #include <array>
 #include <optional>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/button_set.h"
 #include "engine/input/key.h"
 
 namespace engine {
@@ -45,28 +50,23 @@ class InputState {
     void releaseAll();
 
     // --- Queries ---
-    bool key(Key k) const { return keys_[index(k)]; }
-    bool keyDown(Key k) const { return keys_[index(k)] && !prevKeys_[index(k)]; }
-    bool keyUp(Key k) const { return !keys_[index(k)] && prevKeys_[index(k)]; }
-    bool anyKey() const;
-    bool mouseButton(int b) const { return b >= 0 && b < 3 && mouse_[static_cast<std::size_t>(b)]; }
+    bool key(Key k) const { return keys_.held(index(k)); }
+    bool keyDown(Key k) const { return keys_.wentDown(index(k)); }
+    bool keyUp(Key k) const { return keys_.wentUp(index(k)); }
+    bool anyKey() const { return keys_.any(); }
+    bool mouseButton(int b) const { return b >= 0 && mouse_.held(static_cast<std::size_t>(b)); }
     bool mouseButtonDown(int b) const {
-        return mouseButton(b) && !prevMouse_[static_cast<std::size_t>(b)];
+        return b >= 0 && mouse_.wentDown(static_cast<std::size_t>(b));
     }
-    bool mouseButtonUp(int b) const {
-        return b >= 0 && b < 3 && !mouse_[static_cast<std::size_t>(b)] &&
-               prevMouse_[static_cast<std::size_t>(b)];
-    }
+    bool mouseButtonUp(int b) const { return b >= 0 && mouse_.wentUp(static_cast<std::size_t>(b)); }
     Vec2 mousePosition() const { return mousePos_; }
     Vec2 mouseDelta() const { return mouseDelta_; }
     float scroll() const { return scroll_; }
     const std::vector<Touch>& touches() const { return touches_; }
     bool padConnected() const { return padConnected_; }
     const std::string& padName() const { return padName_; }
-    bool padButton(PadButton b) const { return pad_[static_cast<std::size_t>(b)]; }
-    bool padButtonDown(PadButton b) const {
-        return pad_[static_cast<std::size_t>(b)] && !prevPad_[static_cast<std::size_t>(b)];
-    }
+    bool padButton(PadButton b) const { return pad_.held(static_cast<std::size_t>(b)); }
+    bool padButtonDown(PadButton b) const { return pad_.wentDown(static_cast<std::size_t>(b)); }
     float padAxis(PadAxis a) const { return padAxes_[static_cast<std::size_t>(a)]; }
     const std::optional<Vec3>& accelerometer() const { return accelerometer_; }
     const std::string& text() const { return text_; }
@@ -74,20 +74,26 @@ class InputState {
   private:
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     Touch* findTouch(int id);
+    void endTouch(Touch& t, Vec2 pixel, TouchPhase phase);
 
-    std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{};
-    std::array<bool, static_cast<std::size_t>(Key::Count)> prevKeys_{};
-    std::array<bool, 3> mouse_{};
-    std::array<bool, 3> prevMouse_{};
+    // A touch that ended in the frame it began: it ends at the start of the next frame.
+    struct HeldBackEnd {
+        int fingerId;
+        Vec2 position;
+        TouchPhase phase;
+    };
+
+    ButtonSet<static_cast<std::size_t>(Key::Count)> keys_;
+    ButtonSet<3> mouse_;
     Vec2 mousePos_{0.f};
     Vec2 mouseDelta_{0.f};
     bool mouseSeen_ = false;
     float scroll_ = 0.f;
     std::vector<Touch> touches_;
+    std::vector<HeldBackEnd> heldBackEnds_;
     bool padConnected_ = false;
     std::string padName_;
-    std::array<bool, static_cast<std::size_t>(PadButton::Count)> pad_{};
-    std::array<bool, static_cast<std::size_t>(PadButton::Count)> prevPad_{};
+    ButtonSet<static_cast<std::size_t>(PadButton::Count)> pad_;
     std::array<float, static_cast<std::size_t>(PadAxis::Count)> padAxes_{};
     std::optional<Vec3> accelerometer_;
     std::string text_;

@@ -35,6 +35,34 @@ TEST_F(InputTest, KeysAreDownForOneFrameThenHeldThenUpForOne) {
     EXPECT_FALSE(Input::anyKey());
 }
 
+TEST_F(InputTest, APressReleasedInTheFrameItWentDownIsSeenForOneFrame) {
+    s.setKey(Key::F1, true);
+    s.setKey(Key::F1, false);
+    s.setMouseButton(0, true);
+    s.setMouseButton(0, false);
+    s.setPadButton(PadButton::South, true);
+    s.setPadButton(PadButton::South, false);
+    s.touchDown(2, {10.f, 10.f});
+    s.touchUp(2, {14.f, 10.f});
+    EXPECT_TRUE(Input::getKeyDown(Key::F1));
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(s.padButtonDown(PadButton::South));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    s.beginFrame();
+    EXPECT_TRUE(Input::getKeyUp(Key::F1));
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_FALSE(s.padButton(PadButton::South));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::getTouch(0).position, Vec2(14.f, 10.f)) << "where it was lifted";
+    EXPECT_EQ(Input::getTouch(0).deltaPosition, Vec2(4.f, 0.f));
+    s.beginFrame();
+    EXPECT_FALSE(Input::getKeyUp(Key::F1));
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST_F(InputTest, TouchesGoThroughTheirPhasesWithMovementPerFrame) {
     s.touchDown(3, {100.f, 100.f});
     ASSERT_EQ(Input::touchCount(), 1);
@@ -94,6 +122,7 @@ TEST_F(InputTest, DrivingAxesFromKeysAreSmoothedAndFromAControllerDirect) {
     Input::reset();
     s.setKey(Key::Right, true);
     Input::update(1.f);
+    s.beginFrame();
     s.setKey(Key::Right, false);
     s.setKey(Key::Left, true);
     Input::update(0.1f);
