@@ -3,6 +3,7 @@
 #include "game/ads/AdmobBanner.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/SetRewardType.h"
+#include "game/gameplay/GameManager.h"
 #include "game/menu/GetImageFromURL.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuManager.h"
@@ -24,6 +25,7 @@ void registerGameClasses() {
     MenuManager::registerClass();
     MainMenu::registerClass();
     GetImageFromURL::registerClass();
+    GameManager::registerClass();
 }
 
 }  // namespace game

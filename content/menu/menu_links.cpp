@@ -47,6 +47,7 @@ MenuLinksFile parseMenuLinks(const std::string& jsonText, const std::string& fil
     readLink(games, in, "Quenstead", fileName, l.quenstead, e);
     readLink(games, in, "Haldrum", fileName, l.haldrum, e);
     readLink(games, in, "Corvessa", fileName, l.corvessa, e);
+    readLink(games, in, "Merrowick", fileName, l.merrowick, e);
     return file;
 }
 

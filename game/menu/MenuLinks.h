@@ -1,6 +1,7 @@
 #pragma once
-// MenuLinks: the addresses the menu opens. They are settings of the build (data/links.json),
-// handed to the menu controller by the scene; nothing in the menu's logic depends on them.
+// MenuLinks: the addresses the menu and the level managers open. They are settings of the
+// build (data/links.json), handed to the controllers by their scenes; nothing in their logic
+// depends on them.
 
 #include <string>
 
@@ -17,6 +18,7 @@ struct MenuLinks {
     std::string quenstead;
     std::string haldrum;
     std::string corvessa;
+    std::string merrowick;  // promoted from the level screens only
 };
 
 }  // namespace game

@@ -30,6 +30,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "game/menu/MenuLinks.h"
+#include "game/shell/FakeLoadingBar.h"
 
 namespace game {
 
@@ -190,13 +191,6 @@ class MenuManager : public engine::Component {
     void onDestroy() override;
 
   private:
-    using Handler = void (MenuManager::*)();
-    struct NamedHandler {
-        std::string_view name;
-        Handler handler;
-    };
-    static const std::vector<NamedHandler>& buttonTable();
-
     // Scene start, in its steps (MenuManager.cpp).
     void showStartBanners();
     void resetCountdown();
@@ -243,8 +237,15 @@ class MenuManager : public engine::Component {
 
     // Loading (MenuManager_loading.cpp).
     void startLoadingBar();
-    void showProgress(float value);
+    /// The shared loading bar over the given timer, shown on this menu's bar and label.
+    FakeLoadingBar bar(float& barTimer);
     void endLoadingBar();
+    // The endings of LoadingDelay, by currentMode.
+    void endBackModeselect();
+    void endTruckSelection();
+    void endCity();
+    void endGarageBack();
+    void endPlay();
     void stepLevelCountdown();
     void stepMultiLevelCountdown();
     /// Advances the level-load bar by one frame; true once it has reached the load.

@@ -1,13 +1,12 @@
 // MenuManager: the MainMenubtn table and the handlers of its buttons.
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "game/ads/AdsManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/services/FirebaseManager.h"
+#include "game/shell/ActionTable.h"
 #include "game/shell/PlayerState.h"
 
 namespace game {
@@ -15,50 +14,38 @@ namespace game {
 using sdk::mobileads::AdPosition;
 
 // Button names are matched exactly; a name that is not here does nothing.
-const std::vector<MenuManager::NamedHandler>& MenuManager::buttonTable() {
-    static const std::vector<NamedHandler> table = [] {
-        std::vector<NamedHandler> t{
-            {"Play", &MenuManager::onPlay},
-            {"CarSetting", &MenuManager::onCarSetting},
-            {"GarageBack", &MenuManager::onGarageBack},
-            {"BackModeselect", &MenuManager::onBackModeselect},
-            {"Modern", &MenuManager::onModern},
-            {"multiLevel", &MenuManager::onMultiLevel},
-            {"City", &MenuManager::onCity},
-            {"BackLevelselect", &MenuManager::onBackLevelselect},
-            {"Next", &MenuManager::onNext},
-            {"Prev", &MenuManager::onPrev},
-            {"SoundSetting", &MenuManager::onSoundSetting},
-            {"Backtruckselect", &MenuManager::onBacktruckselect},
-            {"QuitSetting", &MenuManager::onQuitSetting},
-            {"Cross", &MenuManager::onCross},
-            {"Tick", &MenuManager::onTick},
-            {"MusicOn", &MenuManager::onMusicOn},
-            {"MusicOff", &MenuManager::onMusicOff},
-            {"SoundOn", &MenuManager::onSoundOn},
-            {"SoundOff", &MenuManager::onSoundOff},
-            {"steering", &MenuManager::onSteering},
-            {"tilt", &MenuManager::onTilt},
-            {"leftRight", &MenuManager::onLeftRight},
-            {"Rewarded", &MenuManager::onRewarded},
-            {"rewardvidPanelClose", &MenuManager::onRewardvidPanelClose},
-            {"dailyReward", &MenuManager::onDailyReward},
-            {"RateUs", &MenuManager::onRateUs},
-            {"MoreGames", &MenuManager::onMoreGames},
-            {"Privcypolicy", &MenuManager::onPrivcypolicy},
-        };
-        std::sort(t.begin(), t.end(), [](auto& a, auto& b) { return a.name < b.name; });
-        return t;
-    }();
-    return table;
-}
-
 void MenuManager::MainMenubtn(const std::string& buttonName) {
-    const auto& table = buttonTable();
-    auto it =
-        std::lower_bound(table.begin(), table.end(), std::string_view(buttonName),
-                         [](const NamedHandler& h, std::string_view n) { return h.name < n; });
-    if (it != table.end() && it->name == buttonName) (this->*(it->handler))();
+    static const ActionTable<MenuManager> buttons{
+        {"Play", &MenuManager::onPlay},
+        {"CarSetting", &MenuManager::onCarSetting},
+        {"GarageBack", &MenuManager::onGarageBack},
+        {"BackModeselect", &MenuManager::onBackModeselect},
+        {"Modern", &MenuManager::onModern},
+        {"multiLevel", &MenuManager::onMultiLevel},
+        {"City", &MenuManager::onCity},
+        {"BackLevelselect", &MenuManager::onBackLevelselect},
+        {"Next", &MenuManager::onNext},
+        {"Prev", &MenuManager::onPrev},
+        {"SoundSetting", &MenuManager::onSoundSetting},
+        {"Backtruckselect", &MenuManager::onBacktruckselect},
+        {"QuitSetting", &MenuManager::onQuitSetting},
+        {"Cross", &MenuManager::onCross},
+        {"Tick", &MenuManager::onTick},
+        {"MusicOn", &MenuManager::onMusicOn},
+        {"MusicOff", &MenuManager::onMusicOff},
+        {"SoundOn", &MenuManager::onSoundOn},
+        {"SoundOff", &MenuManager::onSoundOff},
+        {"steering", &MenuManager::onSteering},
+        {"tilt", &MenuManager::onTilt},
+        {"leftRight", &MenuManager::onLeftRight},
+        {"Rewarded", &MenuManager::onRewarded},
+        {"rewardvidPanelClose", &MenuManager::onRewardvidPanelClose},
+        {"dailyReward", &MenuManager::onDailyReward},
+        {"RateUs", &MenuManager::onRateUs},
+        {"MoreGames", &MenuManager::onMoreGames},
+        {"Privcypolicy", &MenuManager::onPrivcypolicy},
+    };
+    buttons.run(*this, buttonName);
 }
 
 void MenuManager::SetTrue(engine::Entity* Target) {

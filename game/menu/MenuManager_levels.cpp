@@ -9,6 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/services/FirebaseManager.h"
+#include "game/shell/GameModes.h"
 #include "game/shell/PlayerState.h"
 
 namespace game {
@@ -141,7 +142,7 @@ void MenuManager::setUnlockLevelInFront(const std::string& modeName) {
           std::pair{&kMultiLevels, &multilevelunlock}})
         if (modeName == l->mode) list = l, parent = p;
     if (!list) return;
-    const std::int32_t unlocked = PlayerState::get(unlockKeyOf(modeName));
+    const std::int32_t unlocked = PlayerState::get(*findGameMode(modeName)->unlockKey);
     if (unlocked <= 3) return;
     auto* rect = parent->get() ? (*parent)->getComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;

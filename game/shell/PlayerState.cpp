@@ -98,16 +98,6 @@ void PlayerState::save() {
     Prefs::save();
 }
 
-int levelCountOf(const std::string& mode) {
-    return mode == "multiLevel" ? 10 : 60;
-}
-
-const IntKey& unlockKeyOf(const std::string& mode) {
-    if (mode == "City") return keys::unlockCitylevels;
-    if (mode == "multiLevel") return keys::unlockMultilevels;
-    return keys::unlockModernlevels;
-}
-
 bool unlockAfterWin(const IntKey& unlockKey, int wonLevel, int levelCount) {
     const std::int32_t unlocked = PlayerState::get(unlockKey);
     if (wonLevel != unlocked || unlocked > levelCount - 1) return false;

@@ -92,12 +92,6 @@ class PlayerState {
     static void save();
 };
 
-/// Number of levels of a mode: 60 for "Modern" and "City", 10 for "multiLevel".
-int levelCountOf(const std::string& mode);
-
-/// The unlock key of a mode ("Modern", "City", "multiLevel"); unlockModernlevels otherwise.
-const IntKey& unlockKeyOf(const std::string& mode);
-
 /// After winning level L of a mode whose unlock key holds N: when L = N and N is at most the
 /// mode's level count minus 1, the key becomes N + 1. Returns whether it changed.
 bool unlockAfterWin(const IntKey& unlockKey, int wonLevel, int levelCount);

@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/RemoteFlags.h"
+#include "game/shell/GameModes.h"
 #include "game/shell/PlayerState.h"
 
 using namespace game;
@@ -30,13 +31,29 @@ TEST_F(PlayerStateTest, LevelUnlockRaisesOnlyWhenTheNewestLevelIsWonBelowTheLimi
         {"multiLevel", 10, 10, 10}, {"multiLevel", 3, 4, 3},
     };
     for (const Case& c : cases) {
-        const IntKey& key = unlockKeyOf(c.mode);
+        const GameMode* mode = findGameMode(c.mode);
+        ASSERT_NE(mode, nullptr) << c.mode;
+        const IntKey& key = *mode->unlockKey;
         PlayerState::set(key, c.stored);
-        const bool changed = unlockAfterWin(key, c.won, levelCountOf(c.mode));
+        const bool changed = unlockAfterWin(key, c.won, mode->levelCount);
         EXPECT_EQ(PlayerState::get(key), c.expected)
             << c.mode << " stored " << c.stored << " won " << c.won;
         EXPECT_EQ(changed, c.expected != c.stored);
     }
+}
+
+TEST(GameModesTable, NamesTheSceneLevelCountAndUnlockKeyOfEachMode) {
+    ASSERT_EQ(gameModes().size(), 3u);
+    const GameMode* city = findGameMode("City");
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->sceneName, "GameplayCity");
+    EXPECT_EQ(city->sceneIndex, 3);
+    EXPECT_EQ(city->levelCount, 60);
+    EXPECT_EQ(city->unlockKey->name, "unlockCitylevels");
+    EXPECT_EQ(findGameMode("multiLevel")->sceneIndex, 4);
+    EXPECT_EQ(findGameMode("Modern")->sceneName, "Gameplay");
+    EXPECT_EQ(findGameMode(""), nullptr) << "no mode stored yet";
+    EXPECT_EQ(findGameMode("modern"), nullptr) << "names are case-sensitive";
 }
 
 TEST_F(PlayerStateTest, KeysReadTheirAbsentValuesAndKeepTheirTypes) {

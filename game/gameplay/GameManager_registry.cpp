@@ -1,0 +1,54 @@
+// GameManager: its fields, statics and operations in the class registry, so the scene's
+// buttons and the console reach them by name.
+
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/LevelManagerRegistration.h"
+
+namespace game {
+
+void GameManager::registerClass() {
+    using G = GameManager;
+    auto b = engine::registerClass<G>("GameManager");
+    b.instance([] { return _instance; }).staticField("removeMediumBanner", &removeMediumBanner);
+    registerLevelManagerCore(b);
+    b.field("ModernModeNameText", &G::ModernModeNameText)
+        .field("CityModeNameText", &G::CityModeNameText)
+        .field("modeText", &G::modeText)
+        .field("modernlevels", &G::modernlevels)
+        .field("citylevels", &G::citylevels)
+        .field("modernLevelPosition", &G::modernLevelPosition)
+        .field("cityLevelPosition", &G::cityLevelPosition)
+        .field("DanceObj", &G::DanceObj)
+        .field("Volume", &G::Volume)
+        .field("directionalLight", &G::directionalLight)
+        .field("girl1", &G::girl1)
+        .field("girl2", &G::girl2)
+        .field("girl3", &G::girl3)
+        .field("SkipButton", &G::SkipButton)
+        .op("SkipLevel", &G::SkipLevel)
+        .op("reviveme", &G::reviveme)
+        .op("StopCouroutineComplete", &G::StopCouroutineComplete)
+        .op("setLevel", &G::setLevel)
+        .op("panelDelay", true,
+            [](G& m, const std::string& name) {
+                m.startRoutine(m.panelDelay(name));
+                return true;
+            })
+        .op("setControllers", &G::setControllers)
+        .op("steeringControl", &G::steeringControl)
+        .op("TiltControl", &G::TiltControl)
+        .op("btnControl", &G::btnControl)
+        .op("LeftHandControls", &G::LeftHandControls)
+        .op("RightHandControls", &G::RightHandControls)
+        .op("setSteeringSize", &G::setSteeringSize)
+        .op("SteeringSize", &G::SteeringSize)
+        .op("settingsBtn", &G::settingsBtn)
+        .op("settingOK", &G::settingOK)
+        .op("Music", &G::Music)
+        .op("Sound", &G::Sound)
+        .op("NextMusic", &G::NextMusic)
+        .op("PreviousMusic", &G::PreviousMusic)
+        .op("StopMusic", &G::StopMusic);
+}
+
+}  // namespace game

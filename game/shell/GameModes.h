@@ -1,0 +1,30 @@
+#pragma once
+// The game's modes in one table: the name stored under "thisModeSelected", the level scene
+// it plays in (name and build index), its number of levels and its unlock key. The menu and
+// the level managers look a mode up here instead of comparing mode names.
+
+#include <span>
+#include <string_view>
+
+#include "game/shell/PlayerState.h"
+
+namespace game {
+
+struct GameMode {
+    std::string_view name;       // "Modern", "City", "multiLevel"
+    std::string_view sceneName;  // the level scene it plays in
+    int sceneIndex = -1;         // that scene's build index
+    int levelCount = 0;          // levels 1..levelCount
+    const IntKey* unlockKey = nullptr;
+};
+
+/// The three modes, in the menu's order: "Modern", "City", "multiLevel".
+std::span<const GameMode> gameModes();
+
+/// The mode of that name, or null for any other name (an empty or damaged stored mode).
+const GameMode* findGameMode(std::string_view name);
+
+/// The mode of the stored "thisModeSelected", or null.
+const GameMode* storedGameMode();
+
+}  // namespace game
