@@ -10,7 +10,14 @@
 //
 // The live instance of a class is, by default, the first active component of that type in
 // the loaded scenes; a class with a static instance field names it with .instance(…).
+//
+// Members a class inherits register like its own (`.field("iswin", &Derived::iswin)` works when
+// `iswin` is declared in a base). A base registered once under its own name lends all of its
+// fields and operations to each derived class with `.inherit<Base>("Base")`; what the derived
+// class registers itself wins over what it inherits, whatever the order of the calls.
 
+#include <atomic>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -103,6 +110,21 @@ struct IsRefList<std::vector<Ref<U>>> : std::true_type {
     using Target = U;
 };
 
+template <class V>
+struct IsAtomic : std::false_type {};
+template <class U>
+struct IsAtomic<std::atomic<U>> : std::true_type {
+    using Value = U;
+};
+
+/// Plain pointers to objects of a scene (a static instance field, usually) read as objects.
+template <class V>
+constexpr bool isObjectPointer = std::is_pointer_v<V> && !std::is_same_v<V, const char*>;
+
+/// Fields that read as objects and are never written from text.
+template <class V>
+constexpr bool isReference = IsRef<V>::value || IsRefList<V>::value || isObjectPointer<V>;
+
 template <class U>
 Entity* entityOf(U* object) {
     if (!object) return nullptr;
@@ -126,6 +148,10 @@ FieldValue readValue(const V& v) {
         return v;
     else if constexpr (IsRef<V>::value)
         return entityOf(v.get());
+    else if constexpr (isObjectPointer<V>)
+        return entityOf(v);
+    else if constexpr (IsAtomic<V>::value)
+        return readValue(static_cast<typename IsAtomic<V>::Value>(v.load()));
     else if constexpr (IsRefList<V>::value) {
         std::vector<Entity*> out;
         for (auto& r : v) out.push_back(entityOf(r.get()));
@@ -163,6 +189,11 @@ bool writeValue(V& target, const FieldValue& value) {
     } else if constexpr (std::is_same_v<V, std::string>) {
         if (auto* s = std::get_if<std::string>(&value)) return target = *s, true;
         return false;
+    } else if constexpr (IsAtomic<V>::value) {
+        typename IsAtomic<V>::Value plain{};
+        if (!writeValue(plain, value)) return false;
+        target.store(plain);
+        return true;
     } else {
         return false;  // references are scene content, not written from text
     }
@@ -180,7 +211,9 @@ constexpr FieldKind kindOf() {
         return FieldKind::Float;
     else if constexpr (std::is_same_v<V, std::string>)
         return FieldKind::String;
-    else if constexpr (IsRef<V>::value)
+    else if constexpr (IsAtomic<V>::value)
+        return kindOf<typename IsAtomic<V>::Value>();
+    else if constexpr (IsRef<V>::value || isObjectPointer<V>)
         return FieldKind::Object;
     else
         return FieldKind::ObjectList;
@@ -216,27 +249,60 @@ class ClassBuilder {
         return *this;
     }
 
-    template <class V>
-    ClassBuilder& field(const std::string& name, V T::*member) {
+    /// A field of T, or of a base of T.
+    template <class V, class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& field(const std::string& name, V B::*member) {
         FieldInfo f{name, detail::kindOf<V>(), false, nullptr, nullptr, {}};
-        f.get = [member](void* inst) { return detail::readValue(static_cast<T*>(inst)->*member); };
-        if constexpr (!detail::IsRef<V>::value && !detail::IsRefList<V>::value)
+        f.get = [member](void* inst) { return detail::readValue(self(inst)->*member); };
+        if constexpr (!detail::isReference<V>)
             f.set = [member](void* inst, const FieldValue& v) {
-                return detail::writeValue(static_cast<T*>(inst)->*member, v);
+                return detail::writeValue(self(inst)->*member, v);
             };
         info_.fields[name] = std::move(f);
         return *this;
     }
 
+    /// A static variable: readable (and writable, unless it is an object) with no live
+    /// instance. A pointer reads as its object's path, or null.
     template <class V>
     ClassBuilder& staticField(const std::string& name, V* variable) {
         FieldInfo f{name, detail::kindOf<V>(), true, nullptr, nullptr, {}};
         f.get = [variable](void*) { return detail::readValue(*variable); };
-        if constexpr (!detail::IsRef<V>::value && !detail::IsRefList<V>::value)
+        if constexpr (!detail::isReference<V>)
             f.set = [variable](void*, const FieldValue& v) {
                 return detail::writeValue(*variable, v);
             };
         info_.fields[name] = std::move(f);
+        return *this;
+    }
+
+    /// Every field and operation of the base class registered as `baseName`, run on this
+    /// class's instance. Fields and operations this class registers itself are kept.
+    /// Register the base first (registering it again is harmless).
+    template <class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& inherit(const std::string& baseName) {
+        const ClassInfo* found = ClassRegistry::global().find(baseName);
+        assert(found && "register the base class before a class that inherits it");
+        if (!found) return *this;
+        const ClassInfo& base = *found;
+        // One conversion T* -> B* adjusts the pointer when B is not T's first base.
+        auto asBase = [](void* inst) -> void* { return static_cast<B*>(self(inst)); };
+        for (const auto& [name, f] : base.fields) {
+            FieldInfo copy = f;
+            if (f.get) copy.get = [get = f.get, asBase](void* inst) { return get(asBase(inst)); };
+            if (f.set)
+                copy.set = [set = f.set, asBase](void* inst, const FieldValue& v) {
+                    return set(asBase(inst), v);
+                };
+            info_.fields.try_emplace(name, std::move(copy));
+        }
+        for (const auto& [name, o] : base.operations) {
+            OperationInfo copy = o;
+            copy.call = [call = o.call, asBase](void* inst, const std::string& a) {
+                return call(asBase(inst), a);
+            };
+            info_.operations.try_emplace(name, std::move(copy));
+        }
         return *this;
     }
 
@@ -256,50 +322,61 @@ class ClassBuilder {
         return *this;
     }
 
-    ClassBuilder& op(const std::string& name, void (T::*fn)()) {
+    // Operations of T, or of a base of T.
+    template <class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& op(const std::string& name, void (B::*fn)()) {
         info_.operations[name] = {name, false, [fn](void* inst, const std::string&) {
-                                      (static_cast<T*>(inst)->*fn)();
+                                      (self(inst)->*fn)();
                                       return true;
                                   }};
         return *this;
     }
-    ClassBuilder& op(const std::string& name, void (T::*fn)(std::string)) {
+    template <class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& op(const std::string& name,
+                                                      void (B::*fn)(std::string)) {
         info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
-                                      (static_cast<T*>(inst)->*fn)(a);
+                                      (self(inst)->*fn)(a);
                                       return true;
                                   }};
         return *this;
     }
-    ClassBuilder& op(const std::string& name, void (T::*fn)(const std::string&)) {
+    template <class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& op(const std::string& name,
+                                                      void (B::*fn)(const std::string&)) {
         info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
-                                      (static_cast<T*>(inst)->*fn)(a);
+                                      (self(inst)->*fn)(a);
                                       return true;
                                   }};
         return *this;
     }
-    ClassBuilder& op(const std::string& name, void (T::*fn)(int)) {
+    template <class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& op(const std::string& name, void (B::*fn)(int)) {
         info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
                                       long long n = 0;
                                       if (!detail::parseLongText(a, n)) return false;
-                                      (static_cast<T*>(inst)->*fn)(static_cast<int>(n));
+                                      (self(inst)->*fn)(static_cast<int>(n));
                                       return true;
                                   }};
         return *this;
     }
-    ClassBuilder& op(const std::string& name, void (T::*fn)(float)) {
+    template <class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& op(const std::string& name,
+                                                      void (B::*fn)(float)) {
         info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
                                       double d = 0;
                                       if (!detail::parseDoubleText(a, d)) return false;
-                                      (static_cast<T*>(inst)->*fn)(static_cast<float>(d));
+                                      (self(inst)->*fn)(static_cast<float>(d));
                                       return true;
                                   }};
         return *this;
     }
-    ClassBuilder& op(const std::string& name, void (T::*fn)(bool)) {
+    template <class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& op(const std::string& name,
+                                                      void (B::*fn)(bool)) {
         info_.operations[name] = {name, true, [fn](void* inst, const std::string& a) {
                                       bool b = false;
                                       if (!detail::parseBoolText(a, b)) return false;
-                                      (static_cast<T*>(inst)->*fn)(b);
+                                      (self(inst)->*fn)(b);
                                       return true;
                                   }};
         return *this;
@@ -314,6 +391,7 @@ class ClassBuilder {
     }
 
   private:
+    static T* self(void* inst) { return static_cast<T*>(inst); }
     ClassInfo& info_;
 };
 

@@ -7,8 +7,10 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/strings.h"
 #include "game/ads/AdsManager.h"
+#include "sdk/mobileads/app_open_ad.h"
 #include "sdk/mobileads/banner_view.h"
 #include "sdk/mobileads/interstitial_ad.h"
+#include "sdk/mobileads/rewarded_ad.h"
 #include "sdk/sandbox/ad_sandbox.h"
 
 namespace game {
@@ -20,6 +22,13 @@ using mobileads_view = std::shared_ptr<sdk::mobileads::BannerView> AdsManager::*
 
 const std::vector<std::pair<std::string, long long>> kBannerTypeNames = {
     {"AdaptiveBanner", 0}, {"SmartBanner", 1}, {"NormalBanner", 2}};
+
+std::vector<std::pair<std::string, long long>> positionNames() {
+    std::vector<std::pair<std::string, long long>> names;
+    for (int i = 0; i <= static_cast<int>(sdk::ScreenPosition::Center); ++i)
+        names.emplace_back(sdk::screenPositionName(static_cast<sdk::ScreenPosition>(i)), i);
+    return names;
+}
 
 std::optional<sdk::mobileads::AdPosition> parsePosition(const std::string& text) {
     for (int i = 0; i <= static_cast<int>(sdk::ScreenPosition::Center); ++i) {
@@ -69,6 +78,8 @@ void addSettings(Builder& b) {
         .enumNames("selectedBannerTypeNew", kBannerTypeNames)
         .field("selectedBannerTypeGameplay", &AdsManager::selectedBannerTypeGameplay)
         .enumNames("selectedBannerTypeGameplay", kBannerTypeNames)
+        .field("selectedBannerPositionnew", &AdsManager::selectedBannerPositionnew)
+        .enumNames("selectedBannerPositionnew", positionNames())
         .field("useMediumRectBanner", &AdsManager::useMediumRectBanner)
         .field("useNativeAd", &AdsManager::useNativeAd)
         .field("useAppOpenAd", &AdsManager::useAppOpenAd)
@@ -115,7 +126,8 @@ void addFlags(Builder& b) {
              {"isAdsInitialized", &AdsManager::isAdsInitialized},
              {"oncecall", &AdsManager::oncecall}})
         b.field(name, member);
-    b.staticField("rewardCounter", &AdsManager::rewardCounter)
+    b.staticField("Instance", &AdsManager::Instance)
+        .staticField("rewardCounter", &AdsManager::rewardCounter)
         .staticField("isAdsRemovedByReward", &AdsManager::isAdsRemovedByReward)
         .staticField("isNetConnected", &AdsManager::isNetConnected)
         .staticField("testModeAtStart", &AdsManager::testModeAtStart)
@@ -159,6 +171,13 @@ void addViews(Builder& b) {
              {"admobInterstitialAdSplash", &AdsManager::admobInterstitialAdSplash},
              {"admobInterstitialAdMainMenu", &AdsManager::admobInterstitialAdMainMenu}})
         addPresence(b, name, member);
+    addPresence(b, "appOpenAd", &AdsManager::appOpenAd);
+    addPresence(b, "rewardVideoAd", &AdsManager::rewardVideoAd);
+    b.computed("fbInterstitialAd", engine::FieldKind::Bool, [](AdsManager& m) {
+         return engine::FieldValue(m.fbInterstitialAd != nullptr);
+     }).computed("fbRewardedVideoAd", engine::FieldKind::Bool, [](AdsManager& m) {
+        return engine::FieldValue(m.fbRewardedVideoAd != nullptr);
+    });
     // The readiness queries, as the splash and the chains ask them.
     for (auto [name, query] : std::initializer_list<std::pair<const char*, bool (AdsManager::*)()>>{
              {"isSplashAdLoaded", &AdsManager::isSplashAdLoaded},

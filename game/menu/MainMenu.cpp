@@ -46,6 +46,7 @@ void MainMenu::showVehicleAtMenuIndex() {
 void MainMenu::registerClass() {
     engine::registerClass<MainMenu>("MainMenu")
         .instance([] { return _Instance; })
+        .staticField("_Instance", &_Instance)
         .field("currentVehicleNumber", &MainMenu::currentVehicleNumber)
         .computed("currentVehicle", engine::FieldKind::Object,
                   [](MainMenu& m) { return engine::FieldValue(m.currentVehicle.vehicle.get()); })

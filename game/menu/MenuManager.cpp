@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -211,6 +212,15 @@ bool onTarget(MenuManager& menu, const std::string& path,
     return true;
 }
 
+// Audio clips read as their names, comma-separated, or none when there is no clip.
+engine::FieldValue clipNames(const std::vector<std::shared_ptr<const engine::AudioClip>>& clips) {
+    std::string names;
+    for (const auto& clip : clips)
+        if (clip) names += (names.empty() ? "" : ", ") + clip->name();
+    if (names.empty()) return std::monostate{};
+    return names;
+}
+
 }  // namespace
 
 void MenuManager::registerClass() {
@@ -219,6 +229,7 @@ void MenuManager::registerClass() {
     using M = MenuManager;
     engine::registerClass<M>("MenuManager")
         .instance([] { return _instance; })
+        .staticField("_instance", &_instance)
         .staticField("AdCount", &AdCount)
         .staticField("levelselectionnumber", &levelselectionnumber)
         .staticField("multilevelselectionnumber", &multilevelselectionnumber)
@@ -270,6 +281,9 @@ void MenuManager::registerClass() {
         .field("carUnlockWithCoinsUnsuccessfullPanel", &M::carUnlockWithCoinsUnsuccessfullPanel)
         .field("carUnlockWithCoinClose", &M::carUnlockWithCoinClose)
         .field("musicStop", &M::musicStop)
+        .computed("impact", engine::FieldKind::String, [](M& m) { return clipNames({m.impact}); })
+        .computed("Game_Music", engine::FieldKind::String,
+                  [](M& m) { return clipNames(m.Game_Music); })
         .op("MainMenubtn", &M::MainMenubtn)
         .op("SetTrue", true,
             [](M& m, const std::string& path) { return onTarget(m, path, &M::SetTrue); })

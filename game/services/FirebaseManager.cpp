@@ -43,10 +43,12 @@ void FirebaseManager::onUpdate() {
 void FirebaseManager::registerClass() {
     auto cls =
         engine::registerClass<FirebaseManager>("FirebaseManager").instance([] { return Instance; });
-    cls.computed("isInitialized", engine::FieldKind::Bool,
-                 [](FirebaseManager&) { return engine::FieldValue(isInitialized.load()); })
-        .computed("isVariablesFetched", engine::FieldKind::Bool,
-                  [](FirebaseManager&) { return engine::FieldValue(isVariablesFetched.load()); });
+    cls.staticField("Instance", &Instance)
+        .staticField("isInitialized", &isInitialized)
+        .staticField("isVariablesFetched", &isVariablesFetched)
+        .computed("isStartInitializeFirebase", engine::FieldKind::Bool, [](FirebaseManager& m) {
+            return engine::FieldValue(m.isStartInitializeFirebase);
+        });
     for (const FlagBinding& row : flagTable()) {
         std::visit(
             [&](auto member) {

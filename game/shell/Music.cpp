@@ -20,7 +20,9 @@ void Music::onDestroy() {
 }
 
 void Music::registerClass() {
-    engine::registerClass<Music>("Music").instance([] { return _instance; });
+    engine::registerClass<Music>("Music")
+        .instance([] { return _instance; })
+        .staticField("_instance", &_instance);
 }
 
 }  // namespace game
