@@ -67,6 +67,11 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
                 }
                 o.fps = *n;
             }
+        } else if (a == "--check-levels") {
+            o.checkLevels = true;
+        } else if (a == "--autopilot" || a == "--map") {
+            if (!value(o.levelMode) || !value(o.levelNumber)) return std::nullopt;
+            (a == "--map" ? o.map : o.autopilot) = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--screenshot") {
@@ -121,6 +126,11 @@ std::string usageText() {
            "  --offline           the game sees no internet connection\n"
            "  --ads-sandbox FILE  how the ad networks behave (JSON)\n"
            "  --remote-config URL where the remote configuration is fetched from\n"
+           "  --check-levels      check every level file; one line per fault\n"
+           "  --autopilot MODE N  with --headless: the autopilot plays level N of MODE and\n"
+           "                      prints won or lost, the time and the crashes\n"
+           "  --map MODE N|all    show level N of MODE (or all of them) from above with the\n"
+           "                      autopilot's route (use with --screenshot)\n"
            "  --help              this text\n";
 }
 

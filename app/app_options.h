@@ -24,6 +24,13 @@ struct AppOptions {
     int windowHeight = 720;
     std::string consoleFile;  // --console FILE: lines typed into the in-game console at start
     std::vector<std::string> passThrough;  // options for the subsystems (ads, remote, …)
+    bool checkLevels = false;              // --check-levels: check every level file and quit
+    // --autopilot MODE LEVEL (headless): the autopilot plays the level; --map MODE LEVEL:
+    // the window shows the level from above with the autopilot's route ("all": every level)
+    std::string levelMode;
+    std::string levelNumber;
+    bool autopilot = false;
+    bool map = false;
 };
 
 /// Parses argv; nullopt with an error message for a bad command line.

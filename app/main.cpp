@@ -6,7 +6,9 @@
 
 #include "app/app_options.h"
 #include "app/game_session.h"
+#include "app/level_commands.h"
 #include "app/window_session.h"
+#include "content/levels/level_check_all.h"
 #include "engine/render/gl/gl_window.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,14 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << app::usageText();
         return 0;
+    }
+    if (options->checkLevels) return content::checkAllLevels(std::cout) == 0 ? 0 : 1;
+    if (options->map) {
+        std::string problem = app::prepareLevelMap(*options);
+        if (!problem.empty()) {
+            std::cerr << "parkade: " << problem << "\n";
+            return 2;
+        }
     }
     if (options->headless && !options->screenshot.empty()) {
         std::cerr << "parkade: --screenshot needs the window; it cannot be used with --headless\n";

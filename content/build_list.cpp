@@ -1,6 +1,8 @@
 #include "content/build_list.h"
 
 #include "content/demo/counter_panel.h"
+#include "content/levels/level_map_scene.h"
+#include "content/levels/level_root.h"
 #include "content/menu/main_menu_scene.h"
 #include "content/samples/render_sample.h"
 #include "content/scenes/placeholder_scene.h"
@@ -11,6 +13,7 @@ namespace content {
 
 void registerContentClasses() {
     CounterPanel::registerClass();
+    LevelRoot::registerClass();
 }
 
 std::vector<engine::SceneEntry> buildList() {
@@ -23,6 +26,7 @@ std::vector<engine::SceneEntry> buildList() {
         {-1, "ConsoleDemo", buildConsoleDemo},
         testDriveSceneEntry(),
         {-1, "RenderSample", buildRenderSample},
+        levelMapSceneEntry(),
     };
 }
 

@@ -1,0 +1,74 @@
+#include "content/levels/level_checker.h"
+
+#include <cmath>
+
+#include "content/levels/level_geometry.h"
+#include "engine/core/strings.h"
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+
+bool insideGround(const LevelData& level, Vec2 p) {
+    return std::abs(p.x) <= level.size.x * 0.5f + 1e-3f &&
+           std::abs(p.y) <= level.size.y * 0.5f + 1e-3f;
+}
+
+std::string where(Vec2 p) {
+    return engine::cat("(", std::round(p.x * 10.f) / 10.f, ", ", std::round(p.y * 10.f) / 10.f,
+                       ")");
+}
+
+std::string groundText(const LevelData& level) {
+    return engine::cat(level.size.x, " x ", level.size.y, " m ground");
+}
+
+// The first obstacle in the way of footprint at floor height y, or -1.
+int firstObstacleOver(const LevelData& level, const Footprint& f, float y) {
+    for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
+        const Obstacle& o = level.obstacles[i];
+        if (blocksAtHeight(o, y) && overlaps(f, footprintOf(o))) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string obstacleName(const LevelData& level, int i) {
+    return engine::cat("obstacles[", i, "] (", obstacleKindName(level.obstacles[i].kind), ")");
+}
+
+}  // namespace
+
+void checkLevel(const LevelData& level, std::vector<std::string>& errors) {
+    auto fault = [&](const char* field, const std::string& why) {
+        errors.push_back(engine::cat(level.file, ": ", field, ": ", why));
+    };
+    const Footprint car{level.start.position, kLargestCarFootprint * 0.5f, level.start.heading};
+    for (const Vec2& c : car.corners())
+        if (!insideGround(level, c)) {
+            fault("start.position",
+                  engine::cat("the car would stand outside the level (its corner ", where(c),
+                              " is beyond the ", groundText(level), ")"));
+            break;
+        }
+    if (int hit = firstObstacleOver(level, car, level.start.y); hit >= 0)
+        fault("start.position", "the car starts inside " + obstacleName(level, hit));
+    const Footprint bay = footprintOf(level.bay);
+    for (const Vec2& c : bay.corners())
+        if (!insideGround(level, c)) {
+            fault("bay.position", engine::cat("the bay lies outside the level (its corner ",
+                                              where(c), " is beyond the ", groundText(level), ")"));
+            break;
+        }
+    // Lines of a neighbour may touch the bay; a thing standing in it may not.
+    Footprint inner = bay;
+    inner.half -= Vec2(0.05f);
+    if (int hit = firstObstacleOver(level, inner, level.bay.pose.y); hit >= 0)
+        fault("bay.position", obstacleName(level, hit) + " stands in the bay");
+    for (std::size_t i = 0; i < level.route.size(); ++i)
+        if (!insideGround(level, level.route[i].position))
+            errors.push_back(engine::cat(level.file, ": route[", i, "].position: outside the ",
+                                         groundText(level)));
+}
+
+}  // namespace content
