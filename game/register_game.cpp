@@ -3,6 +3,8 @@
 #include "game/ads/AdmobBanner.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/SetRewardType.h"
+#include "game/gameplay/CameraAngles.h"
+#include "game/gameplay/CameraMove.h"
 #include "game/gameplay/GameManager.h"
 #include "game/menu/GetImageFromURL.h"
 #include "game/menu/MainMenu.h"
@@ -25,6 +27,8 @@ void registerGameClasses() {
     MenuManager::registerClass();
     MainMenu::registerClass();
     GetImageFromURL::registerClass();
+    CameraAngles::registerClass();
+    CameraMove::registerClass();
     GameManager::registerClass();
 }
 

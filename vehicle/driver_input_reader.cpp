@@ -7,27 +7,41 @@
 namespace vehicle {
 namespace {
 
-float mobileSteering(const VehicleSettings& s, const DeviceAxes& axes) {
-    if (s.useAccelerometer) return std::clamp(axes.tilt * s.tiltSensitivity, -1.f, 1.f);
+float onScreenSteering(const VehicleSettings& s) {
     if (s.useSteeringWheel) return MobileControls::steeringWheelInput();
     return MobileControls::value(MobileButtonRole::Right) -
            MobileControls::value(MobileButtonRole::Left);
+}
+
+float mobileSteering(const VehicleSettings& s, const DeviceAxes& axes) {
+    if (s.useAccelerometer) return std::clamp(axes.tilt * s.tiltSensitivity, -1.f, 1.f);
+    return onScreenSteering(s);
+}
+
+float pedals() {
+    return MobileControls::value(MobileButtonRole::Gas) -
+           MobileControls::value(MobileButtonRole::Brake);
 }
 
 }  // namespace
 
 DriverInput readDriverInput(const VehicleSettings& settings, const DeviceAxes& axes) {
     DriverInput in;
+    const bool handbrakeButton = MobileControls::value(MobileButtonRole::Handbrake) > 0.f;
     if (settings.controllerType == ControllerType::Keyboard) {
-        in.throttle = std::clamp(axes.vertical, -1.f, 1.f);
-        in.steer = std::clamp(axes.horizontal, -1.f, 1.f);
-        in.handbrake = axes.handbrake;
+        // A desktop: the keys and the controller drive, and the on-screen controls work
+        // under the mouse or a touch screen too. Tilt comes from the keys or the stick
+        // there, which the horizontal axis already reads, so only the wheel or the buttons
+        // add to it.
+        const float screen = settings.useAccelerometer ? 0.f : onScreenSteering(settings);
+        in.throttle = std::clamp(axes.vertical + pedals(), -1.f, 1.f);
+        in.steer = std::clamp(axes.horizontal + screen, -1.f, 1.f);
+        in.handbrake = axes.handbrake || handbrakeButton;
         return in;
     }
-    in.throttle = MobileControls::value(MobileButtonRole::Gas) -
-                  MobileControls::value(MobileButtonRole::Brake);
+    in.throttle = pedals();
     in.steer = mobileSteering(settings, axes);
-    in.handbrake = MobileControls::value(MobileButtonRole::Handbrake) > 0.f;
+    in.handbrake = handbrakeButton;
     return in;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
+#include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "vehicle/mobile_controls.h"
 
@@ -49,7 +51,13 @@ void SteeringWheelControl::pointerDrag(const engine::Vec2& p) {
 
 void SteeringWheelControl::pointerUp(const engine::Vec2&, bool) {
     pressed_ = false;
-    angle_ = 0.f;
+}
+
+// Unscaled time: the wheel turns back on a paused screen too.
+void SteeringWheelControl::onUpdate() {
+    if (pressed_ || angle_ == 0.f) return;
+    const float step = returnSpeed * entity().scene().engine().time().unscaledDeltaTime;
+    angle_ = std::abs(angle_) <= step ? 0.f : angle_ - std::copysign(step, angle_);
     showAngle();
 }
 
@@ -64,6 +72,7 @@ void SteeringWheelControl::onEnable() {
 void SteeringWheelControl::onDisable() {
     pressed_ = false;
     angle_ = 0.f;
+    showAngle();
     if (MobileControls::steeringWheel() == this) MobileControls::setWheel(nullptr);
 }
 

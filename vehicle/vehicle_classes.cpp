@@ -1,7 +1,10 @@
 #include "vehicle/vehicle_classes.h"
 
+#include <cmath>
+
 #include "engine/core/class_registry.h"
 #include "vehicle/dashboard_gear_button.h"
+#include "vehicle/steering_wheel_control.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -28,6 +31,14 @@ void registerController() {
         .field("maxEngineSoundVolume", &VehicleController::maxEngineSoundVolume)
         .field("engineSoundVolume", &VehicleController::engineSoundVolume)
         .field("gearSelection", &VehicleController::gearSelection)
+        .field("steerInput", &VehicleController::steerInput)
+        .field("currentSteerAngle", &VehicleController::currentSteerAngle)
+        .computed("heading", engine::FieldKind::Float,
+                  [](VehicleController& car) -> engine::FieldValue {
+                      // Degrees from +z, positive toward +x (turned right).
+                      const engine::Vec3 f = car.entity().transform().forward();
+                      return static_cast<double>(glm::degrees(std::atan2(f.x, f.z)));
+                  })
         .enumNames("gearSelection", {{"Drive", 0}, {"Neutral", 1}, {"Reverse", 2}})
         .op("changeSpeed20", &VehicleController::changeSpeed20)
         .op("changeSpeed30", &VehicleController::changeSpeed30)
@@ -54,6 +65,16 @@ void registerVehicleClasses() {
     registerSettings();
     engine::registerClass<DashboardGearButton>("DashboardGearButton")
         .op("changeGear", &DashboardGearButton::changeGear);
+    engine::registerClass<SteeringWheelControl>("SteeringWheelControl")
+        .field("maxSteeringAngle", &SteeringWheelControl::maxSteeringAngle)
+        .computed("input", engine::FieldKind::Float,
+                  [](SteeringWheelControl& w) -> engine::FieldValue {
+                      return static_cast<double>(w.input());
+                  })
+        .computed("wheelAngle", engine::FieldKind::Float,
+                  [](SteeringWheelControl& w) -> engine::FieldValue {
+                      return static_cast<double>(w.wheelAngle());
+                  });
 }
 
 }  // namespace vehicle

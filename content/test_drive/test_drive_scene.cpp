@@ -2,12 +2,14 @@
 
 #include "content/cars/car_blueprint.h"
 #include "content/cars/sedan.h"
+#include "content/gameplay/camera_rig.h"
+#include "content/gameplay/driving_controls.h"
+#include "content/scenes/ui_builder.h"
 #include "content/test_drive/test_drive_probe.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_module.h"
-#include "vehicle/chase_camera.h"
 
 namespace content {
 namespace {
@@ -45,10 +47,9 @@ void buildTestDrive(engine::Scene& scene) {
     block(scene, "CrateRight", "isfailed", {7.f, 0.6f, 5.f}, Vec3(1.2f));
     block(scene, "CrateBack", "isfailed", {0.f, 0.6f, -9.f}, Vec3(1.2f));
     engine::Entity* car = placeCar(scene);
-    engine::Entity& camera = scene.createEntity("Main Camera");
-    auto& chase = camera.addComponent<vehicle::ChaseCamera>();
-    chase.target = car;
-    if (car) chase.snapToTarget();
+    engine::Entity& display = makeCanvas(scene, "DrivingDisplay");
+    const DrivingControls controls = buildDrivingControls(scene, display);
+    buildCameraRig(scene, car, controls.SteeringWheel);
 }
 
 engine::SceneEntry testDriveSceneEntry() {

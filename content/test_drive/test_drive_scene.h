@@ -7,7 +7,9 @@
 //   ParkingSpot  a trigger (tag "Comple") straight ahead, 12..17 m
 //   Wall         a low wall (tag "isfailed") straight ahead at 30 m
 //   CrateLeft, CrateRight, CrateBack   crates (tag "isfailed") around the start
-//   Main Camera  a chase camera on the car
+//   DrivingDisplay  the on-screen driving controls (wheel, pedals, gear, camera buttons)
+//   Main Camera  a chase camera on the car with the five camera angles
+//   OrbitCamera  the follow and orbit views, drawn while orbiting
 
 #include "engine/core/scene.h"
 

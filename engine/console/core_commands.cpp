@@ -10,6 +10,7 @@ void addCoreCommands(Console& console) {
     addStateCommands(console);
     addActionCommands(console);
     addJournalCommands(console);
+    addTouchCommands(console);
     // Commands of subsystems that register themselves later; until then they say so.
     for (const char* name : {"net", "remote", "ads", "expect showing", "expect shown"})
         console.addPlanned(name, "the service clients are not built into this game yet");

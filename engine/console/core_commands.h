@@ -1,6 +1,6 @@
 #pragma once
 // The console's own commands: time and scenes, preferences, object state, fields, buttons
-// and operations, analytics events and the log. Other subsystems add theirs.
+// and operations, analytics events, the log and touches. Other subsystems add theirs.
 
 namespace engine {
 
@@ -14,5 +14,6 @@ void addPrefCommands(Console& console);
 void addStateCommands(Console& console);
 void addActionCommands(Console& console);
 void addJournalCommands(Console& console);
+void addTouchCommands(Console& console);
 
 }  // namespace engine

@@ -132,6 +132,24 @@ CommandResult expectField(ConsoleContext&, const CommandArgs& a) {
     return expected(a[2] + " = " + a[3], fieldValueText(*r.field, got));
 }
 
+// For values that come out of physics or easing, where only a band is certain.
+CommandResult expectRange(ConsoleContext&, const CommandArgs& a) {
+    constexpr const char* kUsage = "expect range Class.field MIN MAX";
+    auto lo = a.size() == 5 ? parseDouble(a[3]) : std::nullopt;
+    auto hi = a.size() == 5 ? parseDouble(a[4]) : std::nullopt;
+    if (!lo || !hi) return usageError(kUsage);
+    ResolvedField r = resolveField(a[2]);
+    if (!r.ok()) return CommandResult::failure(r.error);
+    FieldValue got = r.field->get(r.instance);
+    std::optional<double> v;
+    if (auto* d = std::get_if<double>(&got)) v = *d;
+    if (auto* n = std::get_if<long long>(&got)) v = static_cast<double>(*n);
+    if (!v) return CommandResult::failure(a[2] + " is not a number");
+    if (*v >= *lo - kConsoleTolerance && *v <= *hi + kConsoleTolerance)
+        return CommandResult::success();
+    return expected(cat(a[2], " within ", a[3], "..", a[4]), fieldValueText(*r.field, got));
+}
+
 CommandResult setField(ConsoleContext&, const CommandArgs& a) {
     if (a.size() != 4 || a[1] != "field") return usageError("set field Class.field VALUE");
     ResolvedField r = resolveField(a[2]);
@@ -152,6 +170,7 @@ void addStateCommands(Console& c) {
     c.addExpectation("value", "expect value REF NUMBER", expectValue);
     c.addExpectation("rect", "expect rect REF left|right|bottom|top NUMBER", expectRect);
     c.addExpectation("field", "expect field Class.field VALUE", expectField);
+    c.addExpectation("range", "expect range Class.field MIN MAX", expectRange);
     c.addCommand("set", "set field Class.field VALUE", setField);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the UI (and anything drawn flat over the game: ad overlays, the console) asks the
 // renderer to draw: textured, tinted rectangles in screen pixels, origin top left, in
-// order, later on top. A quad without a texture is a plain colour.
+// order, later on top. A quad without a texture is a plain colour; a rotated quad (the
+// steering wheel) turns about its centre.
 
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@ struct UiQuad {
     Vec2 uvMax{1.f, 1.f};
     Vec4 color{1.f};
     std::shared_ptr<const ImageData> texture;  // null: white
+    float rotation = 0.f;  // radians about the rect's centre, clockwise as seen on screen
 };
 
 struct UiDrawList {

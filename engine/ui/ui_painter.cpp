@@ -1,6 +1,7 @@
 #include "engine/ui/ui_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
@@ -44,6 +45,15 @@ void addNineSliced(const Rect& r, int slice, float scale, const UiQuad& base, co
             q.uvMax = {us[i + 1], us[j + 1]};
             if (q.rect.size().x > 0.f && q.rect.size().y > 0.f) addClipped(q, clip, out);
         }
+}
+
+// How far the widget is turned about the axis out of the screen, clockwise as seen, in
+// radians (0 for the unturned widgets that are nearly all of them).
+float screenTurn(const Entity& e) {
+    const Quat q = e.transform().rotation();
+    if (std::abs(q.x) < 1e-6f && std::abs(q.y) < 1e-6f && std::abs(q.z) < 1e-6f) return 0.f;
+    const Vec3 x = q * Vec3(1.f, 0.f, 0.f);
+    return -std::atan2(x.y, x.x);  // canvas y points up, the screen's down
 }
 
 std::vector<const Canvas*> rootCanvasesBottomUp(const Engine& engine) {
@@ -168,6 +178,7 @@ void UiPainter::paintImage(const Canvas& canvas, const Image& image, const Rect&
         q.rect.max.x = r.min.x + r.size().x * fill;
         q.uvMax.x = fill;
     }
+    q.rotation = screenTurn(image.entity());
     addClipped(q, clip, out);
 }
 

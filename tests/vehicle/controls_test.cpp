@@ -47,16 +47,28 @@ class ControlsTest : public CarTest {
     SteeringWheelControl* wheel;
 };
 
-TEST_F(ControlsTest, KeyboardTypeReadsTheDeviceAxes) {
+// A desktop drives with the keys or a controller whatever steering method is stored, and
+// the on-screen controls add to them (mouse or touch screen); tilt there is the keys.
+TEST_F(ControlsTest, KeyboardTypeReadsTheDeviceAxesPlusTheOnScreenControls) {
     auto& axes = vehicle::DeviceAxes::instance();
+    auto& s = VehicleSettings::instance();
+    s.controllerType = ControllerType::Keyboard;
     axes.vertical = -0.5f;
     axes.horizontal = 0.25f;
     axes.handbrake = true;
-    gas->pointerDown({});
-    const DriverInput in = vehicle::readDriverInput();
+    DriverInput in = vehicle::readDriverInput();
     EXPECT_FLOAT_EQ(in.throttle, -0.5f);
     EXPECT_FLOAT_EQ(in.steer, 0.25f);
     EXPECT_TRUE(in.handbrake);
+    gas->pointerDown({});
+    turnWheel(90.f);
+    in = vehicle::readDriverInput();
+    EXPECT_FLOAT_EQ(in.throttle, 0.5f);
+    EXPECT_NEAR(in.steer, 0.25f + 90.f / 270.f, 1e-4f);
+    s.useSteeringWheel = false;
+    s.useAccelerometer = true;
+    axes.tilt = 0.3f;
+    EXPECT_FLOAT_EQ(vehicle::readDriverInput().steer, 0.25f);
 }
 
 struct SteerCase {
@@ -104,12 +116,14 @@ TEST_F(ControlsTest, MobilePedalsGiveThrottle) {
     EXPECT_FLOAT_EQ(vehicle::readDriverInput().throttle, 0.f);
 }
 
-TEST_F(ControlsTest, SteeringWheelInputIsZeroUntouchedAndClampsAtFullLock) {
+TEST_F(ControlsTest, SteeringWheelInputIsZeroUntouchedReturnsToCentreAndClampsAtFullLock) {
     EXPECT_EQ(wheel->input(), 0.f);
     turnWheel(135.f);
     EXPECT_NEAR(wheel->input(), 0.5f, 1e-4f);
     wheel->pointerUp({}, true);
-    EXPECT_EQ(wheel->input(), 0.f);
+    EXPECT_EQ(wheel->input(), 0.f);  // at once, while the wheel is still seen turning back
+    EXPECT_GT(wheel->wheelAngle(), 0.f);
+    run(0.25f);
     EXPECT_EQ(wheel->wheelAngle(), 0.f);
     turnWheel(400.f);
     EXPECT_FLOAT_EQ(wheel->input(), 1.f);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_backend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -474,10 +475,17 @@ void GlBackend::drawUi(const UiDrawList& list) {
     scratch_.clear();
     for (const UiQuad& q : list.quads) {
         const Rect& r = q.rect;
-        GlFlatBatch::quad(scratch_, {{r.min.x, r.min.y, 0.f}, {q.uvMin.x, q.uvMin.y}, q.color},
-                          {{r.max.x, r.min.y, 0.f}, {q.uvMax.x, q.uvMin.y}, q.color},
-                          {{r.max.x, r.max.y, 0.f}, {q.uvMax.x, q.uvMax.y}, q.color},
-                          {{r.min.x, r.max.y, 0.f}, {q.uvMin.x, q.uvMax.y}, q.color});
+        // Corners turned about the centre; y points down, so a positive angle is clockwise.
+        const Vec2 c = r.center();
+        const float cs = std::cos(q.rotation), sn = std::sin(q.rotation);
+        auto corner = [&](float x, float y) {
+            const Vec2 d(x - c.x, y - c.y);
+            return Vec3(c.x + d.x * cs - d.y * sn, c.y + d.x * sn + d.y * cs, 0.f);
+        };
+        GlFlatBatch::quad(scratch_, {corner(r.min.x, r.min.y), {q.uvMin.x, q.uvMin.y}, q.color},
+                          {corner(r.max.x, r.min.y), {q.uvMax.x, q.uvMin.y}, q.color},
+                          {corner(r.max.x, r.max.y), {q.uvMax.x, q.uvMax.y}, q.color},
+                          {corner(r.min.x, r.max.y), {q.uvMin.x, q.uvMax.y}, q.color});
     }
     flat_.use();
     flat_.set("uMVP", glm::orthoRH_NO(0.f, static_cast<float>(width_), static_cast<float>(height_),
