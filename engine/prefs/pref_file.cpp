@@ -39,8 +39,8 @@ void moveAsideAndWarn(const std::string& path, const std::string& problem, std::
     fs::rename(path, aside, ec);
     std::string where =
         ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside;
-    Log::warning("Prefs: " + path + " is damaged: " + problem + "; kept " + std::to_string(kept) +
-                 " values read before the damage and " + where);
+    Log::warning("Prefs: " + path + " is damaged: " + problem + "; kept the " +
+                 std::to_string(kept) + " values of its intact lines and " + where);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace engine {
 enum class PrefLoadStatus {
     Absent,      ///< no file yet: a fresh start
     Whole,       ///< every value was read
-    Damaged,     ///< values before the damage were read; the file was moved aside
+    Damaged,     ///< the intact lines were read; the file was moved aside
     Unreadable,  ///< the file exists but could not be read; it was left in place
 };
 
@@ -20,9 +20,10 @@ struct PrefFileLoad {
     PrefSnapshot entries;
 };
 
-/// Reads the preference file at path. A damaged file keeps the values of the well-formed lines
-/// before the damage, is renamed to "<path>.damaged-<UTC time>" and gets one warning line naming
-/// it and the damage. An unreadable file is logged and left alone. Never throws.
+/// Reads the preference file at path. A damaged file keeps the values of its well-formed lines
+/// (a damaged line costs that line alone), is renamed to "<path>.damaged-<UTC time>" and gets one
+/// warning line naming it and the damage. An unreadable file is logged and left alone. Never
+/// throws.
 PrefFileLoad loadPrefFile(const std::string& path);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/prefs/crc32.h"
@@ -13,6 +14,21 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kEndPrefix = "end ";
+constexpr std::string_view kFormatName = "parkade-prefs";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Past this many, damaged lines are counted in the log instead of quoted one by one.
+constexpr int kQuotedDamagedLines = 5;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Moves pos past spaces and tabs; false when there were none.
+bool skipBlanks(std::string_view line, std::size_t& pos) {
+    std::size_t start = pos;
+    while (pos < line.size() && isBlank(line[pos])) ++pos;
+    return pos > start;
+}
 
 char typeLetter(const PrefValue& value) {
     switch (prefTypeOf(value)) {
@@ -85,11 +101,12 @@ bool parseValue(char letter, std::string_view line, std::size_t pos, PrefValue& 
     return true;
 }
 
+// The writer puts one space between fields; a hand edit may leave more, or tabs.
 bool parseEntryLine(std::string_view line, PrefEntry& entry) {
-    if (line.size() < 2 || line[1] != ' ') return false;
-    std::size_t pos = 2;
-    if (!readQuoted(line, pos, entry.key) || pos >= line.size() || line[pos] != ' ') return false;
-    return parseValue(line[0], line, pos + 1, entry.value);
+    std::size_t pos = 1;
+    if (line.empty() || !skipBlanks(line, pos)) return false;
+    if (!readQuoted(line, pos, entry.key) || !skipBlanks(line, pos)) return false;
+    return parseValue(line[0], line, pos, entry.value);
 }
 
 // Splits the file into lines, remembering whether each ended with '\n'.
@@ -98,7 +115,8 @@ class LineReader {
     explicit LineReader(std::string_view text) : text_(text) {}
     bool atEnd() const { return pos_ >= text_.size(); }
     int lineNumber() const { return lineNumber_; }
-    /// The next line without its '\n'; complete is false if the file ends inside it.
+    /// The next line without its line end ("\n" or "\r\n") and trailing blanks; complete is
+    /// false if the file ends inside it.
     std::string_view next(bool& complete) {
         std::size_t end = text_.find('\n', pos_);
         complete = end != std::string_view::npos;
@@ -106,6 +124,8 @@ class LineReader {
         std::string_view line = text_.substr(pos_, end - pos_);
         pos_ = complete ? end + 1 : end;
         ++lineNumber_;
+        while (!line.empty() && (line.back() == '\r' || isBlank(line.back())))
+            line.remove_suffix(1);
         return line;
     }
 
@@ -122,17 +142,54 @@ std::string quotedExcerpt(std::string_view text) {
     return out;
 }
 
-std::string checkHeader(LineReader& reader, Crc32& crc) {
-    if (reader.atEnd()) return "the file is empty";
+// What went wrong while reading, in the order found; damaged lines are skipped one by one.
+class DamageReport {
+  public:
+    void add(std::string problem) { problems_.push_back(std::move(problem)); }
+    void skipLine(int lineNumber, std::string_view why) {
+        if (++skipped_ <= kQuotedDamagedLines)
+            add("line " + std::to_string(lineNumber) + " " + std::string(why) + " (skipped)");
+    }
+    int skippedLines() const { return skipped_; }
+    std::string text() const {
+        std::string out;
+        for (const std::string& p : problems_) out += (out.empty() ? "" : "; ") + p;
+        if (skipped_ > kQuotedDamagedLines)
+            out += "; " + std::to_string(skipped_ - kQuotedDamagedLines) +
+                   " more damaged lines skipped";
+        return out;
+    }
+
+  private:
+    std::vector<std::string> problems_;
+    int skipped_ = 0;
+};
+
+std::string notTheHeader(std::string_view line) {
+    return "line 1 is " + quotedExcerpt(line) + ", not the header \"" +
+           std::string(kPrefFileHeader) + "\"";
+}
+
+// False when the file cannot be read at all: empty, or a header of another version.
+// Any other first line is read as a value line after the damage is noted.
+bool checkHeader(LineReader& reader, DamageReport& damage) {
+    if (reader.atEnd()) {
+        damage.add("the file is empty");
+        return false;
+    }
+    LineReader peek = reader;
     bool complete = false;
-    std::string_view line = reader.next(complete);
-    if (line == kPrefFileHeader && !complete) return "line 1 is cut short (no line end)";
-    if (line != kPrefFileHeader)
-        return "line 1 is " + quotedExcerpt(line) + ", not the header \"" +
-               std::string(kPrefFileHeader) + "\"";
-    crc.update(line);
-    crc.update("\n");
-    return {};
+    std::string_view line = peek.next(complete);
+    if (line == kPrefFileHeader && !complete) {
+        damage.add("line 1 is cut short (no line end)");
+        return false;
+    }
+    if (line == kPrefFileHeader) {
+        reader = peek;
+        return true;
+    }
+    damage.add(notTheHeader(line));
+    return !line.starts_with(kFormatName);
 }
 
 std::string checkEndLine(std::string_view line, std::size_t count, const Crc32& crc) {
@@ -150,25 +207,38 @@ std::string checkEndLine(std::string_view line, std::size_t count, const Crc32& 
     return {};
 }
 
-std::string readEntries(LineReader& reader, Crc32& crc, PrefSnapshot& entries) {
+// Reads every value line up to the end line. A damaged line costs that line alone: it is
+// skipped and the lines after it are still read. The checksum covers every line as read.
+void readEntries(LineReader& reader, Crc32& crc, PrefSnapshot& entries, DamageReport& damage) {
+    std::size_t valueLines = 0;
     while (!reader.atEnd()) {
         bool complete = false;
         std::string_view line = reader.next(complete);
-        auto where = [&] { return "line " + std::to_string(reader.lineNumber()); };
-        if (!complete) return where() + " is cut short (no line end)";
         if (line.starts_with(kEndPrefix)) {
-            std::string problem = checkEndLine(line, entries.size(), crc);
-            if (problem.empty() && !reader.atEnd()) return "there is data after the end line";
-            return problem;
+            // An end line that checks out is whole even when an editor dropped its line end.
+            std::string problem = checkEndLine(line, valueLines, crc);
+            if (!problem.empty())
+                damage.add(complete ? problem
+                                    : "line " + std::to_string(reader.lineNumber()) +
+                                          " is cut short (no line end)");
+            else if (!reader.atEnd())
+                damage.add("there is data after the end line");
+            return;
         }
-        PrefEntry entry;
-        if (!parseEntryLine(line, entry))
-            return where() + " is not a value line: " + quotedExcerpt(line);
-        entries.push_back(std::move(entry));
+        if (!complete) {
+            damage.skipLine(reader.lineNumber(), "is cut short (no line end)");
+            break;
+        }
         crc.update(line);
         crc.update("\n");
+        ++valueLines;
+        PrefEntry entry;
+        if (parseEntryLine(line, entry))
+            entries.push_back(std::move(entry));
+        else
+            damage.skipLine(reader.lineNumber(), "is not a value line: " + quotedExcerpt(line));
     }
-    return "the file stops before its end line (cut short)";
+    damage.add("the file stops before its end line (cut short)");
 }
 
 }  // namespace
@@ -193,10 +263,15 @@ std::string encodePrefFile(PrefSnapshot entries) {
 
 PrefFileContents decodePrefFile(std::string_view text) {
     PrefFileContents contents;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     LineReader reader(text);
     Crc32 crc;
-    contents.problem = checkHeader(reader, crc);
-    if (contents.problem.empty()) contents.problem = readEntries(reader, crc, contents.entries);
+    crc.update(kPrefFileHeader);
+    crc.update("\n");
+    DamageReport damage;
+    if (checkHeader(reader, damage)) readEntries(reader, crc, contents.entries, damage);
+    contents.problem = damage.text();
+    contents.skippedLines = damage.skippedLines();
     return contents;
 }
 

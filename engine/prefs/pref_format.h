@@ -1,5 +1,5 @@
 #pragma once
-// The preference file format, a line-based text file so that damage costs only what follows it:
+// The preference file format, a line-based text file so that a damaged line costs only itself:
 //
 //   parkade-prefs 1
 //   i "coins" 1250
@@ -9,8 +9,9 @@
 //
 // Each value line is a type letter (i: int32, f: float, s: string), the quoted key and the value;
 // keys and strings are quoted with pref_quote.h, floats use floatToString and read back bit-exact.
-// Lines are sorted by key. The end line holds the number of values and the CRC-32 (8 lowercase
-// hex digits) of every byte before it. Every line, the end line included, ends with '\n'.
+// Lines are sorted by key. The end line holds the number of value lines and the CRC-32 (8
+// lowercase hex digits) of every line before it, each with a '\n' line end. Every line, the end
+// line included, ends with '\n'.
 
 #include <string>
 #include <string_view>
@@ -26,13 +27,16 @@ inline constexpr std::string_view kPrefFileHeader = "parkade-prefs 1";
 std::string encodePrefFile(PrefSnapshot entries);
 
 /// What a file's text holds. problem is empty for a whole file; otherwise it says what is wrong
-/// and entries hold the values of the well-formed lines before the damage.
+/// and entries hold the values of every well-formed line: a damaged line is skipped alone.
 struct PrefFileContents {
     PrefSnapshot entries;
     std::string problem;
+    int skippedLines = 0;  ///< damaged value lines left out of entries
 };
 
-/// Parses file text; never fails, damage is reported in the result.
+/// Parses file text; never fails, damage is reported in the result. A UTF-8 byte-order mark,
+/// "\r\n" line ends, extra blanks between fields and trailing blanks are read as the writer's
+/// own format.
 PrefFileContents decodePrefFile(std::string_view text);
 
 }  // namespace engine

@@ -86,20 +86,42 @@ const DamageCase kDamageCases[] = {
      "line 6 is cut short"},
     {"MalformedLine",
      [] { return replaceLine(wholeFile(), 4, "s \"c\" unquoted"); },
-     {"a", "b"},
+     {"a", "b", "d"},
      "line 4 is not a value line"},
     {"UnknownType",
      [] { return replaceLine(wholeFile(), 3, "q \"b\" 2.5"); },
-     {"a"},
+     {"a", "c", "d"},
      "line 3 is not a value line"},
     {"BadEscape",
      [] { return replaceLine(wholeFile(), 4, "s \"c\" \"bad \\q escape\""); },
-     {"a", "b"},
+     {"a", "b", "d"},
      "line 4"},
     {"IntOutOfRange",
      [] { return replaceLine(wholeFile(), 2, "i \"a\" 2147483648"); },
-     {},
+     {"b", "c", "d"},
      "line 2"},
+    // A typo typed into one value costs that value alone.
+    {"TypoInANumber",
+     [] { return replaceLine(wholeFile(), 2, "i \"a\" 1234x"); },
+     {"b", "c", "d"},
+     "line 2 is not a value line: \"i \\\"a\\\" 1234x\" (skipped)"},
+    {"TwoDamagedLines",
+     [] { return replaceLine(replaceLine(wholeFile(), 2, "i \"a\" one"), 5, "i d 4"); },
+     {"b", "c"},
+     "line 2 is not a value line: \"i \\\"a\\\" one\" (skipped); line 5 is not a value line"},
+    // Extra blanks between the fields read as one; the edit still shows in the checksum.
+    {"ExtraBlanksBetweenFields",
+     [] { return replaceLine(wholeFile(), 5, "i  \"d\" \t 4  "); },
+     {"a", "b", "c", "d"},
+     "checksum is wrong"},
+    {"HeaderTypo",
+     [] { return replaceLine(wholeFile(), 1, "parkade-prefz 1"); },
+     {"a", "b", "c", "d"},
+     "line 1 is \"parkade-prefz 1\", not the header"},
+    {"HeaderRemoved",
+     [] { return wholeFile().substr(startOfLine(wholeFile(), 2)); },
+     {"a", "b", "c", "d"},
+     "not the header"},
     {"WrongChecksum",
      [] { return replaceLine(wholeFile(), 5, "i \"d\" 5"); },
      {"a", "b", "c", "d"},
@@ -187,6 +209,72 @@ TEST(PrefDamageValues, ValuesBeforeTheDamageAreExact) {
     EXPECT_EQ(store.getFloat("b"), 2.5f);
     EXPECT_EQ(store.getString("c"), "three\nlines");
     EXPECT_FALSE(store.hasKey("d"));
+}
+
+// A hand edit with a typo in the coin balance, the line that sorts first: the cars and the
+// unlocked levels after it are kept, and the warning names the skipped line.
+TEST(PrefDamageValues, ATypoInOneLineKeepsEveryOtherLine) {
+    TempDir dir;
+    std::string path = dir.file("prefs.txt");
+    std::string text = engine::encodePrefFile({{"Winscore", 1234},
+                                               {"carNO0", 1},
+                                               {"carNO5", 1},
+                                               {"unlockModernlevels", 9},
+                                               {"Usecar", 5}});
+    const std::size_t at = text.find("i \"Winscore\" 1234");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 17, "i \"Winscore\" 1234x");
+    writeFile(path, text);
+    LogCapture log;
+    PrefStore store;
+    EXPECT_FALSE(store.open(path));
+    EXPECT_FALSE(store.hasKey("Winscore"));
+    EXPECT_EQ(store.getInt("carNO5"), 1);
+    EXPECT_EQ(store.getInt("unlockModernlevels"), 9);
+    EXPECT_EQ(store.getInt("Usecar"), 5);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("\"i \\\"Winscore\\\" 1234x\" (skipped)"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("kept the 4 values"), std::string::npos)
+        << log.lines()[0].text;
+}
+
+// Saved by an editor with Windows line ends or a byte-order mark: the same file, read whole.
+TEST(PrefDamageValues, CrlfLineEndsAndAByteOrderMarkReadAsAWholeFile) {
+    const std::string lf =
+        engine::encodePrefFile({{"Winscore", 1234}, {"name", std::string("Ann")}});
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& text : {crlf, "\xEF\xBB\xBF" + lf, "\xEF\xBB\xBF" + crlf}) {
+        TempDir dir;
+        std::string path = dir.file("prefs.txt");
+        writeFile(path, text);
+        LogCapture log;
+        PrefStore store;
+        EXPECT_TRUE(store.open(path));
+        EXPECT_EQ(store.getInt("Winscore"), 1234);
+        EXPECT_EQ(store.getString("name"), "Ann");
+        EXPECT_TRUE(log.lines().empty());
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"prefs.txt"}) << "nothing moved aside";
+    }
+}
+
+// A file of many damaged lines names the first few and counts the rest, in one line.
+TEST(PrefDamageValues, ManyDamagedLinesAreCountedInTheOneWarning) {
+    TempDir dir;
+    std::string path = dir.file("prefs.txt");
+    std::string text = std::string(engine::kPrefFileHeader) + "\n";
+    for (int i = 0; i < 40; ++i) text += "garbage " + std::to_string(i) + "\n";
+    text += "i \"kept\" 7\n";
+    writeFile(path, text);
+    LogCapture log;
+    PrefStore store;
+    EXPECT_FALSE(store.open(path));
+    EXPECT_EQ(store.getInt("kept"), 7);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("35 more damaged lines skipped"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_EQ(log.lines()[0].text.find("garbage 5"), std::string::npos) << log.lines()[0].text;
 }
 
 TEST(PrefDamageValues, TwoDamagedFilesInOneSecondAreBothKept) {
