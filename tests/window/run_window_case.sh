@@ -3,7 +3,8 @@
 set -uo pipefail
 case_name=$1 parkade=$2 checker=$3 work=$4
 rm -rf "$work" && mkdir -p "$work"
-xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")
+# Each case on an X display of its own (see with_display.sh).
+xvfb=("$(dirname "$0")/with_display.sh")
 game=("$parkade" --data-dir "$work/data" --scene RenderSample)
 
 fail() { echo "FAIL: $*"; echo "--- stdout"; cat "$work/out" 2>/dev/null; echo "--- stderr"; cat "$work/err" 2>/dev/null; exit 1; }
@@ -36,6 +37,25 @@ case "$case_name" in
     grep -q "Interstitial Splash ad full screen content opened." "$work/out" "$work/err" \
       || fail "the splash interstitial did not open"
     "$checker" "$work/shot.png" interstitial || fail "the screenshot does not show the ad"
+    ;;
+  quickclick)
+    # TAP TO START on the splash, then GARAGE on the menu, each clicked as a touchpad's
+    # tap-to-click does: press and release 1 ms apart, so both reach the game between two
+    # frames. Offline, so that no ad covers either. The menu, then the garage, must open.
+    "${xvfb[@]}" bash -c '
+      click() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.001 mouseup 1; }
+      until_logged() { for _ in $(seq 150); do grep -q "$1" "$log" && return 0; sleep 0.1; done; return 1; }
+      log=$2/err
+      "$1" --data-dir "$2/data" --offline >"$2/out" 2>"$log" &
+      game=$!
+      until_logged "Sound:"
+      sleep 11  # the splash offers its button after 10 s
+      click 640 561
+      until_logged "Low-end device check" && { sleep 1; click 640 367; until_logged Garage_Button_Selected; }
+      kill -TERM $game
+      wait $game' _ "$parkade" "$work" || fail "parkade exited $?"
+    grep -q "Low-end device check" "$work/err" || fail "a 1 ms click on TAP TO START did not start"
+    grep -q "Garage_Button_Selected" "$work/err" || fail "a 1 ms click on GARAGE did not open it"
     ;;
   nodisplay)
     # No display at all: one line that points at --headless, exit 1, no crash.
