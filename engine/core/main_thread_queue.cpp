@@ -21,6 +21,10 @@ std::size_t MainThreadQueue::drain() {
             fn();
         } catch (const std::exception& e) {
             Log::error(std::string("A main-thread task failed: ") + e.what());
+        } catch (...) {
+            // Not a std::exception (a thrown int, string, a library's own type): the task is
+            // lost, the game goes on with the next one.
+            Log::error("A main-thread task failed with an exception of unknown type");
         }
     }
     return work.size();

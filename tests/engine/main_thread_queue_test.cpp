@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine_fixture.h"
 
@@ -34,6 +37,21 @@ TEST(MainThreadQueue, WorkFromManyThreadsRunsOnTheDrainingThreadInPostingOrder) 
         ASSERT_EQ(s.size(), static_cast<std::size_t>(kEach));
         EXPECT_TRUE(std::is_sorted(s.begin(), s.end()));
     }
+}
+
+TEST(MainThreadQueue, ATaskThatThrowsIsLoggedAndTheNextOnesStillRun) {
+    MainThreadQueue queue;
+    LogCapture log;
+    std::vector<int> ran;
+    queue.post([] { throw std::runtime_error("standard"); });
+    queue.post([&] { ran.push_back(1); });
+    queue.post([] { throw 42; });  // not a std::exception
+    queue.post([] { throw std::string("a string"); });
+    queue.post([&] { ran.push_back(2); });
+    EXPECT_EQ(queue.drain(), 5u);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(log.contains("A main-thread task failed: standard"));
+    EXPECT_EQ(log.count("A main-thread task failed with an exception of unknown type"), 2);
 }
 
 class QueueFrameTest : public EngineFixture {};
