@@ -66,7 +66,8 @@ void RemoteConfig::finishFetch(const FetchResult& result, const TaskSource<void>
                 info_.ThrottledEndTime =
                     std::chrono::system_clock::now() +
                     std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                        std::chrono::duration<double>(result.throttleSeconds));
+                        std::chrono::duration<double>(
+                            clampThrottleSeconds(result.throttleSeconds)));
                 fault = "fetch throttled";
                 break;
             case FetchOutcome::Pending:

@@ -1,5 +1,7 @@
 #include "sdk/remoteconfig/remote_config_service.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/platform/http_fetch.h"
@@ -16,6 +18,11 @@ FetchResult failure(std::string error) {
 }
 
 }  // namespace
+
+double clampThrottleSeconds(double seconds) {
+    if (!(seconds > 0)) return 0;
+    return std::min(seconds, kLongestThrottleSeconds);
+}
 
 std::optional<FetchOutcome> parseOutcome(const std::string& name) {
     if (name == "success") return FetchOutcome::Success;
@@ -106,7 +113,7 @@ FetchResult RemoteConfigService::fetch() const {
     r.outcome = outcome;
     if (outcome == FetchOutcome::Failure) return failure("the service is set to fail");
     if (outcome == FetchOutcome::Throttled) {
-        r.throttleSeconds = def.throttleSeconds;
+        r.throttleSeconds = clampThrottleSeconds(def.throttleSeconds);
         return r;
     }
     if (outcome == FetchOutcome::Pending) return r;
@@ -128,7 +135,8 @@ FetchResult RemoteConfigService::fetchDocument(const ServiceDef& def) const {
     if (response.completed && response.status == 429) {
         FetchResult r;
         r.outcome = FetchOutcome::Throttled;
-        r.throttleSeconds = response.retryAfterSeconds.value_or(def.throttleSeconds);
+        r.throttleSeconds =
+            clampThrottleSeconds(response.retryAfterSeconds.value_or(def.throttleSeconds));
         engine::Log::warning("Remote config fetch throttled by " + def.url);
         return r;
     }

@@ -21,6 +21,12 @@ enum class FetchOutcome { Success, Failure, Throttled, Pending };
 
 std::optional<FetchOutcome> parseOutcome(const std::string& name);
 
+/// The longest throttle a fetch accepts: a server's Retry-After of years (or a date far
+/// away) waits this long instead, and the throttle's end stays a date the clock can hold.
+inline constexpr double kLongestThrottleSeconds = 24 * 60 * 60;
+/// seconds within 0 to kLongestThrottleSeconds (NaN: 0).
+double clampThrottleSeconds(double seconds);
+
 /// What one fetch gave.
 struct FetchResult {
     FetchOutcome outcome = FetchOutcome::Success;

@@ -82,6 +82,21 @@ TEST_F(RemoteConfigTest, TooManyRequestsIsThrottledUntilRetryAfter) {
     EXPECT_FALSE(ConfigInfo::formatTime(info.ThrottledEndTime).empty());
 }
 
+TEST_F(RemoteConfigTest, AHugeRetryAfterIsHeldToADay) {
+    // Seconds past any clock's range, and an HTTP date thousands of years away.
+    for (const char* retryAfter : {"99999999999999999", "Fri, 31 Dec 9999 23:59:59 GMT"}) {
+        SCOPED_TRACE(retryAfter);
+        server.route("/c", Route{429, "slow down", {{"Retry-After", retryAfter}}});
+        const auto before = std::chrono::system_clock::now();
+        EXPECT_TRUE(fetchFrom("/c").IsFaulted());
+        const auto after = std::chrono::system_clock::now();
+        const ConfigInfo info = config.Info();
+        EXPECT_EQ(info.LastFetchFailureReason, FetchFailureReason::Throttled);
+        EXPECT_GE(info.ThrottledEndTime, before + std::chrono::hours(24));
+        EXPECT_LE(info.ThrottledEndTime, after + std::chrono::hours(24));
+    }
+}
+
 TEST_F(RemoteConfigTest, AServerErrorIsAFailedFetchThatKeepsTheOldValues) {
     server.route("/good", Route{200, R"({"admobAds": true})"});
     server.route("/broken", Route{500, "oops"});
