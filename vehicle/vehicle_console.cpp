@@ -23,7 +23,7 @@ constexpr const char* kTouchUsage = "car touch TAG";
 
 std::optional<float> numberIn(const std::string& text, double lo, double hi) {
     auto v = engine::parseDouble(text);
-    if (!v || *v < lo || *v > hi) return std::nullopt;
+    if (!v || !(*v >= lo && *v <= hi)) return std::nullopt;  // NaN is in no range
     return static_cast<float>(*v);
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "engine/console/command_helpers.h"
 #include "engine/console/core_commands.h"
 #include "engine/prefs/prefs.h"
@@ -20,6 +23,8 @@ CommandResult pref(ConsoleContext&, const CommandArgs& a) {
     } else if (a[1] == "float") {
         auto v = parseDouble(a[3]);
         if (!v) return CommandResult::failure("not a number: " + a[3]);
+        if (std::isfinite(*v) && std::fabs(*v) > std::numeric_limits<float>::max())
+            return CommandResult::failure("not a 32-bit float: " + a[3]);
         Prefs::setFloat(key, static_cast<float>(*v));
     } else if (a[1] == "string") {
         Prefs::setString(key, a[3]);

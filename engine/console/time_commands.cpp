@@ -1,27 +1,45 @@
+#include <cmath>
+#include <limits>
+
 #include "engine/console/command_helpers.h"
 #include "engine/console/core_commands.h"
 #include "engine/core/engine.h"
+#include "engine/core/number_check.h"
 
 namespace engine {
 namespace {
 
+// A run is counted in int frames: no wait or frame count may need more.
+constexpr long long kMaxFrames = std::numeric_limits<int>::max();
+
 CommandResult fps(ConsoleContext& ctx, const CommandArgs& a) {
-    auto v = a.size() == 2 ? parseDouble(a[1]) : std::nullopt;
-    if (!v || *v <= 0 || *v > 10000) return usageError("fps N (frames per second, above 0)");
+    if (a.size() != 2) return usageError("fps N (frames per second)");
+    std::string why;
+    auto v = readNumber(a[1], kFramesPerSecondRange, why);
+    if (!v) return CommandResult::failure(why);
     ctx.setFramesPerSecond(*v);
     return CommandResult::success();
 }
 
 CommandResult wait(ConsoleContext& ctx, const CommandArgs& a) {
-    auto v = a.size() == 2 ? parseDouble(a[1]) : std::nullopt;
-    if (!v || *v < 0) return usageError("wait SECONDS");
+    if (a.size() != 2) return usageError("wait SECONDS");
+    // As long as the frames it takes at the current rate can be counted.
+    const double longest = std::floor(static_cast<double>(kMaxFrames) / ctx.framesPerSecond());
+    std::string why;
+    auto v = readNumber(a[1], {0, longest, "a number of seconds"}, why);
+    if (!v) {
+        return CommandResult::failure(
+            cat(why, " (at ", numberText(ctx.framesPerSecond()), " frames per second)"));
+    }
     ctx.runFor(*v);
     return CommandResult::success();
 }
 
 CommandResult frames(ConsoleContext& ctx, const CommandArgs& a) {
-    auto v = a.size() == 2 ? parseInt(a[1]) : std::nullopt;
-    if (!v || *v < 0) return usageError("frames N");
+    if (a.size() != 2) return usageError("frames N");
+    std::string why;
+    auto v = readWholeNumber(a[1], 0, kMaxFrames, "a whole number of frames", why);
+    if (!v) return CommandResult::failure(why);
     ctx.runFrames(static_cast<int>(*v));
     return CommandResult::success();
 }

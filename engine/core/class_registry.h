@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -167,23 +168,27 @@ bool writeValue(V& target, const FieldValue& value) {
         return false;
     } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
         long long n = 0;
+        // 2^63 as a double: every double below it (and at or above -2^63) fits a long long.
+        constexpr double kLongLongEnd = 9223372036854775808.0;
         if (auto* i = std::get_if<long long>(&value))
             n = *i;
-        else if (auto* d = std::get_if<double>(&value); d && std::isfinite(*d))
+        else if (auto* d = std::get_if<double>(&value);
+                 d && *d >= -kLongLongEnd && *d < kLongLongEnd)
             n = static_cast<long long>(*d);
         else
             return false;
         using Base =
             std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>;
-        using B = typename Base::type;
-        if (n < static_cast<long long>(std::numeric_limits<B>::min()) ||
-            static_cast<unsigned long long>(n) >
-                static_cast<unsigned long long>(std::numeric_limits<B>::max()))
-            return false;
+        // Compares signed with unsigned by value (a negative never fits an unsigned field).
+        if (!std::in_range<typename Base::type>(n)) return false;
         target = static_cast<V>(n);
         return true;
     } else if constexpr (std::is_floating_point_v<V>) {
-        if (auto* d = std::get_if<double>(&value)) return target = static_cast<V>(*d), true;
+        if (auto* d = std::get_if<double>(&value)) {
+            // A finite number past the type's largest does not fit (converting it is undefined).
+            if (std::isfinite(*d) && std::fabs(*d) > std::numeric_limits<V>::max()) return false;
+            return target = static_cast<V>(*d), true;
+        }
         if (auto* i = std::get_if<long long>(&value)) return target = static_cast<V>(*i), true;
         return false;
     } else if constexpr (std::is_same_v<V, std::string>) {

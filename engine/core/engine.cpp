@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -410,7 +411,8 @@ const SceneEntry* Engine::findEntry(int index) const {
 bool Engine::resolveEntry(std::string_view nameOrIndex, const SceneEntry*& out) const {
     out = findEntry(nameOrIndex);
     if (!out) {
-        if (auto i = parseInt(nameOrIndex)) out = findEntry(static_cast<int>(*i));
+        if (auto i = parseInt(nameOrIndex); i && std::in_range<int>(*i))
+            out = findEntry(static_cast<int>(*i));
     }
     if (!out) Log::error(cat("There is no scene '", nameOrIndex, "' in the build list"));
     return out != nullptr;
