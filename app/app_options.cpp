@@ -1,9 +1,18 @@
 #include "app/app_options.h"
 
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/number_check.h"
 #include "engine/core/strings.h"
+#include "sdk/services/service_options.h"
 
 namespace app {
 namespace {
+
+// A headless run of more than about 30 years of game time is a typing error.
+constexpr double kLongestRunSeconds = 1e9;
 
 // Options that take a value and belong to subsystems; they are handed on as they are.
 bool isPassThroughWithValue(const std::string& a) {
@@ -23,6 +32,36 @@ bool parseSize(const std::string& v, int& w, int& h) {
     w = static_cast<int>(*a);
     h = static_cast<int>(*b);
     return true;
+}
+
+std::nullopt_t refuse(const std::string& option, const std::string& why, std::string& error) {
+    error = option + ": " + why;
+    return std::nullopt;
+}
+
+bool readableFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// --seed, --seconds and --fps, each checked against the range of what it sets.
+bool readNumberOption(const std::string& option, const std::string& text, AppOptions& o,
+                      std::string& error) {
+    std::string why;
+    if (option == "--seed") {
+        auto n = engine::readWholeNumber(text, 0, std::numeric_limits<long long>::max(),
+                                         "a whole number", why);
+        if (n) o.seed = static_cast<std::uint64_t>(*n);
+    } else if (option == "--seconds") {
+        auto n = engine::readNumber(text, {0, kLongestRunSeconds, "a number of seconds"}, why);
+        if (n) o.seconds = *n;
+    } else {
+        auto n = engine::readNumber(text, engine::kFramesPerSecondRange, why);
+        if (n) o.fps = *n;
+    }
+    if (why.empty()) return true;
+    refuse(option, why, error);
+    return false;
 }
 
 }  // namespace
@@ -46,27 +85,15 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             o.help = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+            if (!readableFile(o.script))
+                return refuse(a, "'" + o.script + "' is not a file", error);
             o.headless = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--seed" || a == "--seconds" || a == "--fps") {
-            if (!value(v)) return std::nullopt;
-            auto n = engine::parseDouble(v);
-            if (!n || *n < 0) {
-                error = a + " needs a number, not '" + v + "'";
-                return std::nullopt;
-            }
-            if (a == "--seed") o.seed = static_cast<std::uint64_t>(*n);
-            if (a == "--seconds") o.seconds = *n;
-            if (a == "--fps") {
-                if (*n <= 0) {
-                    error = "--fps must be above 0";
-                    return std::nullopt;
-                }
-                o.fps = *n;
-            }
+            if (!value(v) || !readNumberOption(a, v, o, error)) return std::nullopt;
         } else if (a == "--check-levels") {
             o.checkLevels = true;
         } else if (a == "--autopilot" || a == "--map") {
@@ -80,11 +107,9 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             if (!value(o.consoleFile)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            auto n = engine::parseInt(v);
-            if (!n || *n < 1 || *n > 100000000) {
-                error = "--frames needs a whole number of at least 1, not '" + v + "'";
-                return std::nullopt;
-            }
+            std::string why;
+            auto n = engine::readWholeNumber(v, 1, 100000000, "a whole number of frames", why);
+            if (!n) return refuse(a, why, error);
             o.frames = static_cast<int>(*n);
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
@@ -94,6 +119,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             }
         } else if (isPassThroughWithValue(a)) {
             if (!value(v)) return std::nullopt;
+            if (a == "--ads-sandbox" && !readableFile(v))
+                return refuse(a, "'" + v + "' is not a file", error);
             o.passThrough.push_back(a);
             o.passThrough.push_back(v);
         } else if (isPassThroughFlag(a)) {
@@ -103,6 +130,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             return std::nullopt;
         }
     }
+    // The services' options are read when the game starts: a bad one is refused now.
+    if (!sdk::ServiceOptions::parse(o.passThrough, error)) return std::nullopt;
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
     return o;
 }

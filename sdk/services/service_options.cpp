@@ -8,8 +8,8 @@
 
 namespace sdk {
 
-std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::string>& args,
-                                                    std::string& error) {
+ServiceOptions ServiceOptions::parseKeepingGood(const std::vector<std::string>& args,
+                                                std::vector<std::string>& problems) {
     ServiceOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -19,8 +19,8 @@ std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::strin
         }
         if (a != "--ads-sandbox" && a != "--remote-config") continue;
         if (i + 1 >= args.size()) {
-            error = a + " needs a value";
-            return std::nullopt;
+            problems.push_back(a + " needs a value");
+            break;
         }
         const std::string& value = args[++i];
         if (a == "--ads-sandbox") {
@@ -30,12 +30,22 @@ std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::strin
         std::string reason;
         if (engine::UrlCheck::scheme(value) != "file" &&
             !engine::UrlCheck::isWebAddress(value, &reason)) {
-            error = "--remote-config needs an http, https or file address: " + reason;
-            return std::nullopt;
+            problems.push_back("--remote-config '" + value +
+                               "' is not an http, https or file address: " + reason);
+            continue;
         }
         o.remoteConfigUrl = value;
     }
     return o;
+}
+
+std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::string>& args,
+                                                    std::string& error) {
+    std::vector<std::string> problems;
+    ServiceOptions o = parseKeepingGood(args, problems);
+    if (problems.empty()) return o;
+    error = problems.front();
+    return std::nullopt;
 }
 
 bool ServiceOptions::apply() const {
@@ -47,13 +57,10 @@ bool ServiceOptions::apply() const {
 }
 
 bool applyServiceOptions(const std::vector<std::string>& args) {
-    std::string error;
-    auto options = ServiceOptions::parse(args, error);
-    if (!options) {
-        engine::Log::error("Service options: " + error);
-        return false;
-    }
-    return options->apply();
+    std::vector<std::string> problems;
+    const ServiceOptions options = ServiceOptions::parseKeepingGood(args, problems);
+    for (const std::string& p : problems) engine::Log::error("Service options: " + p);
+    return options.apply() && problems.empty();
 }
 
 }  // namespace sdk

@@ -20,13 +20,17 @@ struct ServiceOptions {
     /// nullopt with the reason for an option without its value or a URL of another kind.
     static std::optional<ServiceOptions> parse(const std::vector<std::string>& args,
                                                std::string& error);
+    /// The good options; each bad one is skipped with its reason added to problems (one
+    /// bad value never drops the options after it).
+    static ServiceOptions parseKeepingGood(const std::vector<std::string>& args,
+                                           std::vector<std::string>& problems);
     /// Sets reachability, reads the sandbox file and points remote configuration at the
     /// URL. False (logged) when the sandbox file could not be used.
     bool apply() const;
 };
 
-/// parse + apply; a bad command line is logged and the rest still applied. The app calls it
-/// once at start-up with its pass-through options.
+/// parse + apply; each bad option is logged and the rest still applied. The app calls it
+/// once at start-up with its pass-through options (which it has checked already).
 bool applyServiceOptions(const std::vector<std::string>& args);
 
 }  // namespace sdk
