@@ -105,7 +105,7 @@ engine::Routine AdsManager::InitializeAdmobAds() {
     if (FirebaseManager* flags = remote(); flags && flags->isSplashInterstitialAd)
         InitializeAdmobInterstitialAdSplash();
     InitializeAdmobInterstitialAdMainMenu();
-    // The rewarded video's first load arrives with the rewarded placement.
+    InitializeAdmobRewardedVideoAd();
 }
 
 engine::Routine AdsManager::InitilizeAdGameplay() {
@@ -178,7 +178,10 @@ void setPanel(const engine::Ref<engine::Entity>& panel, bool on) {
 
 void AdsManager::closeBtn(std::string BtnName) {
     if (BtnName == "double") {
-        // The level manager's removeMediumBanner flag joins here with the level scenes.
+        if (LevelAdFlags::removeMediumBanner) {
+            LevelAdFlags::removeMediumBanner = false;
+            ShowMediumRectAdPriority();
+        }
         setPanel(coinsDoublePanel, false);
     } else if (BtnName == "earn") {
         setPanel(coinsEarnedPanel, false);

@@ -10,8 +10,8 @@
 //   AdsManager_banners.cpp         the three small banners, the rectangles, the Facebook one
 //   AdsManager_interstitials.cpp   the four AdMob placements, the chains, the Facebook one
 //   AdsManager_orvex.cpp           the video network: start, loaders, listener, readiness
-//   AdsManager_rewarded.cpp        rewarded videos (still inert)
-//   AdsManager_adfree.cpp          the ad-free period's dates (still inert)
+//   AdsManager_rewarded.cpp        rewarded videos, the reward dispatch
+//   AdsManager_adfree.cpp          the ad-free period's dates
 //   AdsManager_console.cpp         the console's view of the class
 //
 // Threading: every network client calls back on its own worker. Those callbacks touch
@@ -31,6 +31,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/ads/AdTypes.h"
+#include "game/ads/RewardHooks.h"
 #include "sdk/mobileads/ad_error.h"
 #include "sdk/mobileads/ad_size.h"
 #include "sdk/videoads/video_errors.h"
@@ -266,10 +267,38 @@ class AdsManager : public engine::Component {
     void FacebookInterstitialAdClosed();
     void FacebookInterstitialAdActivityDestroyed();
 
-    // === Rewarded videos and the ad-free period (their own issues) ============================
-    void InitializeAndLoadFacebookRewardedVideoAd();
+    // === Rewarded videos ======================================================================
+    void InitializeAdmobRewardedVideoAd();
+    void LoadAndRequestAdmobRewardedVideoAd();
+    void LoadRewardedAd();
+    void RegisterEventHandlers(const std::shared_ptr<sdk::mobileads::RewardedAd>& ad);
+    /// The held AdMob rewarded ad can be shown (false when none is held).
+    bool IsAdmobRewardedLoaded();
+    /// A rewarded ad is held and can be shown.
+    bool IsAdmobRewardedVideoLoaded();
+    void ShowRewardedAd();
+    /// Shows one network's rewarded video, if it is ready; no ad-free or connectivity check.
+    void ShowRewardedVideoAd(RewardedAdnetwork adNetwork);
+    /// Shows the first ready rewarded video in the remote priority's order; offline it opens
+    /// the no-internet panel, with nothing ready the no-ads panel.
     void ShowRewardedAdPriority();
-    void ShowRewardedVideoAd(RewardedAdnetwork network);
+    /// Grants the pending reward (AdMob's earned reward, a completed Orvex view).
+    void HandleUserEarnedReward();
+    /// 300 coins and the coins-earned panel, or a level skip when rewardCounter is 1.
+    void rewardUser();
+    /// Skips the level of the stored mode: the next level, one more unlocked, its scene.
+    void reward2();
+
+    // === Facebook rewarded video ==============================================================
+    bool IsFacebookRewardedVideoLoaded();
+    void InitializeAndLoadFacebookRewardedVideoAd();
+    void FacebookRewardedAdLoaded();
+    void FacebookRewardedAdFailedToLoad(const std::string& error);
+    void FacebookRewardedAdClosed();
+    void FacebookRewardedAdActivityDestroyed();
+    void FacebookRewardedAdComplete();
+
+    // === The ad-free period ===================================================================
     void SaveDate();
     void CompareDate();
 
@@ -357,6 +386,21 @@ class AdsManager : public engine::Component {
     bool showAdmobInterstitial(Interstitial which);
     bool showOrvexInterstitial();
     void runInterstitialChain(Interstitial which);
+
+    // Rewarded videos and the reward dispatch.
+    void rewardedLoadDone(const std::shared_ptr<sdk::mobileads::RewardedAd>& ad,
+                          const std::optional<sdk::mobileads::LoadAdError>& error);
+    void rewardedViewEnded();
+    bool showOrvexRewarded();
+    bool rewardedReady(RewardedAdnetwork network);
+    void runRewardedChain();
+    void orvexRewardedEnded(sdk::videoads::ShowCompletionState state);
+    int activeSceneIndex() const;
+    void callRewardHook(RewardHookOwner owner, void (RewardHooks::*hook)(), const char* hookName);
+    void recordRewardScene();
+    void grantDoubleCoins();
+    void grantAdFreeStep();
+    void grantRevive();
 
     // The video network's placements.
     void loadOrvexPlacement(const std::string& placementId, bool& loading, bool ready);

@@ -184,7 +184,9 @@ void addViews(Builder& b) {
              {"isMainMenuAdLoaded", &AdsManager::isMainMenuAdLoaded},
              {"IsOrvexInterstitialLoaded", &AdsManager::IsOrvexInterstitialLoaded},
              {"IsOrvexRewardedVideoLoaded", &AdsManager::IsOrvexRewardedVideoLoaded},
-             {"IsFacebookInterstitialLoaded", &AdsManager::IsFacebookInterstitialLoaded}})
+             {"IsFacebookInterstitialLoaded", &AdsManager::IsFacebookInterstitialLoaded},
+             {"IsAdmobRewardedVideoLoaded", &AdsManager::IsAdmobRewardedVideoLoaded},
+             {"IsFacebookRewardedVideoLoaded", &AdsManager::IsFacebookRewardedVideoLoaded}})
         b.computed(name, engine::FieldKind::Bool,
                    [query](AdsManager& m) { return engine::FieldValue((m.*query)()); });
     b.computed("fbBannerAd", engine::FieldKind::Bool,
@@ -263,6 +265,16 @@ void addOperations(Builder& b) {
              {"ShowInterstitialAdPriorityMainMenu",
               &AdsManager::ShowInterstitialAdPriorityMainMenu},
              {"ShowRewardedAdPriority", &AdsManager::ShowRewardedAdPriority},
+             {"InitializeAdmobRewardedVideoAd", &AdsManager::InitializeAdmobRewardedVideoAd},
+             {"LoadAndRequestAdmobRewardedVideoAd",
+              &AdsManager::LoadAndRequestAdmobRewardedVideoAd},
+             {"ShowRewardedAd", &AdsManager::ShowRewardedAd},
+             {"HandleUserEarnedReward", &AdsManager::HandleUserEarnedReward},
+             {"rewardUser", &AdsManager::rewardUser},
+             {"reward2", &AdsManager::reward2},
+             {"InitializeAndLoadFacebookRewardedVideoAd",
+              &AdsManager::InitializeAndLoadFacebookRewardedVideoAd},
+             {"CompareDate", &AdsManager::CompareDate},
              {"SaveDate", &AdsManager::SaveDate},
              {"DestroyAllAds", &AdsManager::DestroyAllAds},
              {"noInternetConnection", &AdsManager::noInternetConnection},

@@ -136,10 +136,13 @@ void AdsManager::OnShowFailure(const std::string& placementId, videoads::ShowErr
 void AdsManager::OnShowStart(const std::string&) {}
 void AdsManager::OnShowClick(const std::string&) {}
 
-// A shown placement is spent whatever its end; the loader asks for the next one. The
-// rewarded view's grant arrives with the rewarded placement.
-void AdsManager::OnShowComplete(const std::string& placementId, videoads::ShowCompletionState) {
+// A shown placement is spent whatever its end; the loader asks for the next one. A rewarded
+// view watched to the end then pays.
+void AdsManager::OnShowComplete(const std::string& placementId,
+                                videoads::ShowCompletionState state) {
     settleOrvexPlacement(placementId, false);
+    if (placementId == orvexRewardedId && placementId != orvexInterstitialId)
+        orvexRewardedEnded(state);
 }
 
 // --- Readiness ----------------------------------------------------------------------------

@@ -20,10 +20,12 @@ namespace game {
 
 void MenuManager::onCreate() {
     _instance = this;
+    rewardHooks_.attach(RewardHookOwner::MenuManager, *this);
     applyStoredVolumes();
 }
 
 void MenuManager::onDestroy() {
+    rewardHooks_.detach();
     if (_instance == this) _instance = nullptr;
 }
 

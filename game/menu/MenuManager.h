@@ -29,23 +29,26 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "game/ads/RewardHooks.h"
 #include "game/menu/MenuLinks.h"
 #include "game/shell/FakeLoadingBar.h"
+#include "game/shell/LevelSelection.h"
 
 namespace game {
 
 class AdsManager;
 class FirebaseManager;
 
-class MenuManager : public engine::Component {
+class MenuManager : public engine::Component, public RewardHooks {
   public:
     // --- Process-wide state (reset only by a restart) -----------------------------------
     /// Presses counted by ShowFrequencyAd since the last main-menu interstitial.
     static inline std::int32_t AdCount = 0;
     /// Level chosen for "Modern" and "City"; read and advanced by the level scenes.
-    static inline std::int32_t levelselectionnumber = 0;
+    static inline std::int32_t& levelselectionnumber = LevelSelection::levelselectionnumber;
     /// Level chosen for "multiLevel".
-    static inline std::int32_t multilevelselectionnumber = 0;
+    static inline std::int32_t& multilevelselectionnumber =
+        LevelSelection::multilevelselectionnumber;
     /// The live controller, or null while no menu scene runs.
     static inline MenuManager* _instance = nullptr;
     /// Index of the menu track now playing; read by the level managers.
@@ -165,7 +168,7 @@ class MenuManager : public engine::Component {
     void useThisCar();
     void rewardedAdsToUnlockCar();
     /// The reward hook: one rewarded view counted towards the shown car.
-    void updateRewardedAdsToUnlockCar();
+    void updateRewardedAdsToUnlockCar() override;
     void carUnlockWithCoinsCloseBtn();
     void carUnlockWithCoinsUnsuccessfullPanelClose();
     void closeCarUnlockPanel();
@@ -279,6 +282,9 @@ class MenuManager : public engine::Component {
     /// Runs an operation of the ad manager when there is one.
     static void ads(void (AdsManager::*operation)());
     static void logEvent(const std::string& name);
+
+    /// The menu's reward hooks, offered to the ad manager while the menu lives.
+    RewardHookRegistration rewardHooks_;
 };
 
 }  // namespace game

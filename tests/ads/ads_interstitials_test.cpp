@@ -237,8 +237,10 @@ TEST_F(AdsTest, TheOrvexInterstitialLoaderRestsDuringTheAdFreePeriodTheRewardedO
     runFor(6);
     EXPECT_FALSE(m.isOrvexInterstitialReady);
     EXPECT_TRUE(m.isOrvexRewardedReady);
-    EXPECT_EQ(ledger(LedgerKind::Request, AdNetwork::MobileAds), 0) << "no banner, rectangle "
-                                                                       "or interstitial loads";
+    const int rewarded = ledger(LedgerKind::Request, AdNetwork::MobileAds, AdFormat::Rewarded);
+    EXPECT_EQ(rewarded, 1) << "the rewarded video loads during the period";
+    EXPECT_EQ(ledger(LedgerKind::Request, AdNetwork::MobileAds) - rewarded, 0)
+        << "no banner, rectangle or interstitial loads";
 }
 
 // The Facebook routine is started by nothing in the game; started here, its interstitial
