@@ -26,6 +26,7 @@ void GameManager::onCreate() {
     clampedLevel(MenuManager::levelselectionnumber, kLevels);
     createChosenCar();
     _instance = this;
+    rewardHooks_.attach(RewardHookOwner::GameManager, *this);
     const float sound = PlayerState::get(keys::SoundVol, keys::kLevelSoundVolWhenAbsent);
     if (engine::Entity* body = car.get())
         if (auto* controller = body->getComponent<vehicle::VehicleController>()) {
@@ -41,6 +42,7 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onDestroy() {
+    rewardHooks_.detach();
     if (_instance == this) _instance = nullptr;
 }
 

@@ -31,7 +31,7 @@ class GameManager : public LevelManagerCore {
     static inline GameManager* _instance = nullptr;
     /// Set by the "Rewarded" button; read by the double-coins reward, which then hides the
     /// rectangles, and cleared when the coins-doubled panel is closed.
-    static inline bool removeMediumBanner = false;
+    static inline bool& removeMediumBanner = LevelAdFlags::removeMediumBanner;
 
     static constexpr int kLevels = 60;
 

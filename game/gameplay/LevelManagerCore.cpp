@@ -3,14 +3,13 @@
 
 #include "game/gameplay/LevelManagerCore.h"
 
-#include <limits>
-
 #include "engine/audio/audio_listener.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "game/ads/AdsManager.h"
 #include "game/services/FirebaseManager.h"
+#include "game/shell/CoinBalance.h"
 #include "game/shell/FakeLoadingBar.h"
 #include "game/shell/PlayerState.h"
 #include "vehicle/dashboard_gear_button.h"
@@ -121,9 +120,7 @@ engine::Entity* LevelManagerCore::childAt(const engine::Ref<engine::Entity>& con
 // --- Paying and the end panels ---------------------------------------------------------
 
 std::int32_t LevelManagerCore::addCoins(std::int32_t balance, std::int32_t coins) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    const std::int64_t sum = std::int64_t{balance} + coins;
-    return static_cast<std::int32_t>(sum > kMax ? kMax : sum);
+    return CoinBalance::saturatedSum(balance, coins);
 }
 
 std::string LevelManagerCore::formatLevelTime(float seconds) {

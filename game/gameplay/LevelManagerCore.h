@@ -32,6 +32,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/ads/RewardHooks.h"
 #include "game/menu/MenuLinks.h"
 
 namespace game {
@@ -39,7 +40,7 @@ namespace game {
 class AdsManager;
 class FirebaseManager;
 
-class LevelManagerCore : public engine::Component {
+class LevelManagerCore : public engine::Component, public RewardHooks {
   public:
     // --- Panel indexes of GameManagerpanels ------------------------------------------------
     static constexpr int kCompletePanel = 0, kFailedPanel = 1, kPausePanel = 2, kPlayPanel = 3,
@@ -113,12 +114,13 @@ class LevelManagerCore : public engine::Component {
     void LoadFuncAfterLoading();
 
     // --- Reward hooks (called by the ad manager's reward dispatch) ---------------------------
+    // A manager offers them to the ad manager while it lives (rewardHooks_).
     /// The double-coins reward has doubled "Winscore".
-    virtual void updateCoinsAfterReward();
+    void updateCoinsAfterReward() override;
     /// The revive reward: the car goes back into play with the crash count reset.
-    virtual void revived();
+    void revived() override;
     /// One rewarded view towards the ad-free period; the fifth starts it.
-    void RemoveAdsOnWatchAds();
+    void RemoveAdsOnWatchAds() override;
     /// Puts the gearbox back in its first position (0.1 s after a revive).
     void ChangeGearOnRevive();
 
@@ -151,6 +153,10 @@ class LevelManagerCore : public engine::Component {
     static std::int32_t addCoins(std::int32_t balance, std::int32_t coins);
 
   protected:
+    /// This manager's registration with the reward dispatch: attached on creation, detached
+    /// when it is destroyed.
+    RewardHookRegistration rewardHooks_;
+
     // --- What each manager states ------------------------------------------------------------
     /// Runs the named button; false for an unknown name.
     virtual bool runButton(std::string_view name) = 0;
