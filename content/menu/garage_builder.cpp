@@ -1,7 +1,7 @@
 // The garage: the showroom with the roster's cars, and the garage panel with browsing, the
 // information boards, the price tags, buying, the rewarded unlock and the car choice.
 
-#include "content/menu/car_model.h"
+#include "content/cars/car_builder.h"
 #include "content/menu/menu_scene_parts.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/core/strings.h"
@@ -41,7 +41,7 @@ void buildCamera(MenuScene& m) {
 void buildCars(MenuScene& m, engine::Entity& turntable) {
     for (std::size_t i = 0; i < m.roster.cars.size(); ++i) {
         const CarSpec& car = m.roster.cars[i];
-        CarModel model = buildCarModel(m.scene, car, engine::cat("Car", i), &turntable);
+        CarModel model = buildGarageCar(m.scene, car, engine::cat("Car", i), &turntable);
         model.root->setActive(i == 0);
         m.menu.carselect.push_back(Ref<engine::Entity>(model.root));
         game::VehicleSetting record;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/menu/car_roster.h"
+#include "content/cars/car_roster.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "game/menu/MainMenu.h"

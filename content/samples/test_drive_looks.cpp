@@ -2,6 +2,7 @@
 
 #include "content/samples/engine_sound.h"
 #include "content/samples/sample_meshes.h"
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -90,35 +91,9 @@ void dressBlocks(engine::Scene& s) {
     dress("CrateBack", {0.72f, 0.5f, 0.25f, 1.f});
 }
 
+// The car brings its own model; the lot gives it its engine's sound.
 void dressCar(engine::Scene& s) {
-    Entity* car = s.findPath("Sedan");
-    if (!car) return;
-    addEngineSound(*car);
-    if (Entity* body = car->findChild("Body")) {
-        auto red = paint({0.78f, 0.07f, 0.09f, 1.f}, 0.5f);
-        // The collision box's bottom is the bottom of the paint; the cabin rises above it.
-        const float height = 1.45f;
-        drawable(s, body, "BodyMesh", carBodyMesh({1.5f, height, 4.4f}), red,
-                 {0.f, 0.3f - 0.18f + height * 0.5f, 0.f});
-    }
-    auto wheel = wheelMesh(0.34f, 0.24f);
-    auto neutral = paint(Vec4(1.f), 0.1f);
-    for (const char* path :
-         {"Wheels/FrontLeft", "Wheels/FrontRight", "Wheels/RearLeft", "Wheels/RearRight"})
-        if (Entity* w = car->findPath(path)) w->addComponent<engine::MeshRenderer>(wheel, neutral);
-    if (Entity* beams = car->findPath("Lights/LowBeam")) {
-        for (float x : {-0.6f, 0.6f}) {
-            Entity& lamp = s.createEntity("Beam", beams);
-            lamp.transform().setLocalPosition({x, 0.f, 0.1f});
-            lamp.transform().setLocalEulerAngles({8.f, 0.f, 0.f});
-            auto& l = lamp.addComponent<engine::Light>();
-            l.type = engine::LightType::Spot;
-            l.color = {1.f, 0.95f, 0.8f, 1.f};
-            l.intensity = 1.6f;
-            l.range = 28.f;
-            l.spotAngle = 55.f;
-        }
-    }
+    if (Entity* car = s.engine().findWithTag("Player")) addEngineSound(*car);
 }
 
 void addSunAndCamera(engine::Scene& s) {

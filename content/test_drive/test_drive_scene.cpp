@@ -1,7 +1,6 @@
 #include "content/test_drive/test_drive_scene.h"
 
-#include "content/cars/car_blueprint.h"
-#include "content/cars/sedan.h"
+#include "content/cars/car_builder.h"
 #include "content/gameplay/camera_rig.h"
 #include "content/gameplay/driving_controls.h"
 #include "content/scenes/ui_builder.h"
@@ -26,7 +25,7 @@ engine::Entity& block(engine::Scene& scene, const char* name, const char* tag, c
 }
 
 engine::Entity* placeCar(engine::Scene& scene) {
-    const engine::Blueprint car = buildCarBlueprint(sedanDefinition());
+    const engine::Blueprint car = carTemplate(bundledCarRoster().cars.front());
     if (!car) return nullptr;
     engine::Entity& root = scene.createEntity(car.name);
     car.build(root);

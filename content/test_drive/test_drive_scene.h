@@ -2,7 +2,7 @@
 // "TestDrive": a flat lot to try a car on, and the stage of the driving tests.
 //
 //   Lot          the ground, 80 m square, its top at y = 0
-//   Sedan        the player's car (tag "Player") at the origin, facing +z, with a
+//   <car 0>      the garage's first car (tag "Player") at the origin, facing +z, with a
 //                TestDriveProbe that logs its trigger entries and collisions
 //   ParkingSpot  a trigger (tag "Comple") straight ahead, 12..17 m
 //   Wall         a low wall (tag "isfailed") straight ahead at 30 m

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "content/menu/car_roster.h"
+#include "content/cars/car_roster.h"
 
 namespace menutest {
 namespace {
@@ -20,16 +20,19 @@ TEST(CarRoster, TheBundledRosterHasFourteenCarsAndFourCustomisableOnes) {
     EXPECT_EQ(roster.cars[4].price, 500) << "the first car reached by Next";
 }
 
-std::string carJson(const std::string& name, const std::string& price, int customisable) {
-    return R"({"name": ")" + name + R"(", "price": )" + price +
-           R"(, "size": [1.8, 1.4, 4.3], "colors": {"body": "#D83A3A", "cabin": "#2B3440",
-           "rims": "#C9CED6"}, "handling": {"maxspeed": 60, "maxEngineTorque": 2450,
-           "brakeTorque": 800, "steerAngle": 38, "mass": 1200}, "customisable": )" +
-           std::to_string(customisable) + "}";
+std::string carJson(const std::string& name, const std::string& price, int customisable,
+                    const std::string& body = "\"saloon\"") {
+    return R"({"name": ")" + name + R"(", "price": )" + price + R"(, "body": )" + body +
+           R"(, "size": [1.8, 1.4, 4.3], "colors": {"body": "#D83A3A", "trim": "#2B3440",
+           "rims": "#C9CED6"}, "wheels": {"radius": 0.34, "wheelbase": 2.6, "drive": "front"},
+           "handling": {"maxspeed": 60, "maxEngineTorque": 2450, "brakeTorque": 800,
+           "steerAngle": 38, "mass": 1200}, "lamps": {"head": "#FFF3D6", "tail": "#E3241B",
+           "reach": 28}, "styling": {"customisable": )" +
+           std::to_string(customisable) + R"(, "rim": 2, "decals": ["none", "flames"]}})";
 }
 
 std::string rosterJson(std::vector<std::string> cars) {
-    std::string out = R"({"cars": [)";
+    std::string out = R"({"paints": ["#FF0000", "#00FF00"], "cars": [)";
     for (std::size_t i = 0; i < cars.size(); ++i) out += (i ? "," : "") + cars[i];
     return out + "]}";
 }
@@ -48,15 +51,23 @@ TEST(CarRoster, FaultsNameTheFileAndTheEntry) {
 
     auto broken = cars;
     broken[3] = carJson("Dune", "\"500\"", 4);
-    broken[5] = R"({"name": "Odd", "price": 5, "size": [1, 2], "colors": {"body": "red"},
-                    "handling": {}, "customisable": 9})";
+    broken[5] = R"({"name": "Odd", "price": 5, "body": "tank", "size": [1, 2],
+                    "colors": {"body": "red"}, "wheels": {"radius": 0.3, "drive": "sideways"},
+                    "handling": {}, "lamps": {"head": "#FFF"},
+                    "styling": {"customisable": 9, "rim": 5, "decals": ["none", "hearts"]}})";
     const auto roster = content::parseCarRoster(rosterJson(broken), "cars.json");
     EXPECT_FALSE(roster.ok());
     EXPECT_TRUE(mentions(roster, "cars.json: cars[3] (\"Dune\"): price must be a whole number"));
     EXPECT_TRUE(mentions(roster, "cars.json: cars[5] (\"Odd\"): size must be three numbers"));
     EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): colors.body must be a colour"));
     EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): maxspeed must be a number above 0"));
-    EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): customisable must be 0, or 1 to 4"));
+    EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): styling.customisable must be 0, or 1 to 4"));
+    EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): body must be one of \"hatchback\""));
+    EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): wheels.wheelbase must be a number above 0"));
+    EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): wheels.drive must be one of \"front\""));
+    EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): lamps.head must be a colour"));
+    EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): styling.rim must be a rim design 0 to 4"));
+    EXPECT_TRUE(mentions(roster, "cars[5] (\"Odd\"): styling.decals[1] must be one of"));
 }
 
 TEST(CarRoster, TheRosterNeedsFourteenCarsAndFourDistinctCustomisableOnes) {
@@ -67,6 +78,27 @@ TEST(CarRoster, TheRosterNeedsFourteenCarsAndFourDistinctCustomisableOnes) {
     EXPECT_TRUE(mentions(roster, "customisable 1 is given to two cars"));
     EXPECT_TRUE(mentions(roster, "exactly four cars must be customisable"));
     EXPECT_FALSE(content::parseCarRoster("{not json", "cars.json").ok());
+}
+
+TEST(CarRoster, PaintsAndWheelsAreChecked) {
+    std::vector<std::string> cars;
+    for (int i = 0; i < 14; ++i) cars.push_back(carJson("Car", "100", i < 4 ? i + 1 : 0));
+    std::string doc = rosterJson(cars);
+    const auto good = content::parseCarRoster(doc, "cars.json");
+    ASSERT_TRUE(good.ok()) << good.errors.front();
+    EXPECT_EQ(good.paints.size(), 2u);
+    EXPECT_EQ(good.cars[0].rim, 2);
+    EXPECT_EQ(good.customisableCar(3), &good.cars[2]);
+    EXPECT_EQ(good.customisableCar(5), nullptr);
+
+    doc.replace(doc.find(R"("#00FF00")"), 9, R"("green")");
+    EXPECT_TRUE(mentions(content::parseCarRoster(doc, "cars.json"),
+                         "cars.json: paints[1] must be a colour"));
+    cars[7] = carJson("Long", "100", 0);
+    cars[7].replace(cars[7].find(R"("wheelbase": 2.6)"), 16, R"("wheelbase": 5.0)");
+    EXPECT_TRUE(
+        mentions(content::parseCarRoster(rosterJson(cars), "cars.json"),
+                 "cars[7] (\"Long\"): wheels.wheelbase must be shorter than the car's length"));
 }
 
 }  // namespace

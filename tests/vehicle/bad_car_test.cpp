@@ -18,7 +18,7 @@ class BadCarTest : public CarTest, public ::testing::WithParamInterface<BadCar> 
 
 TEST_P(BadCarTest, TemplateIsRejectedWithTheReason) {
     const BadCar& c = GetParam();
-    content::CarDefinition def = content::sedanDefinition();
+    content::CarDefinition def = sedanDefinition();
     def.name = c.name;
     c.spoil(def);
     LogCapture log;
@@ -69,7 +69,7 @@ TEST_F(CarTest, HandBuiltCarWithoutWheelsStaysParked) {
 }
 
 TEST_F(CarTest, CarWithoutRigidbodyIsRejected) {
-    content::CarDefinition def = content::sedanDefinition();
+    content::CarDefinition def = sedanDefinition();
     Entity& e = scene().createEntity("Shell");
     LogCapture log;
     e.addComponent<VehicleController>(def.vehicle);
@@ -78,7 +78,7 @@ TEST_F(CarTest, CarWithoutRigidbodyIsRejected) {
 }
 
 TEST_F(CarTest, WheelWithoutAModelStillDrives) {
-    content::CarDefinition def = content::sedanDefinition();
+    content::CarDefinition def = sedanDefinition();
     def.vehicle.wheels[1].model = "";
     Entity& car = engine.instantiate(content::buildCarBlueprint(def));
     auto* c = car.getComponent<VehicleController>();

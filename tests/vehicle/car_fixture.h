@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "content/cars/car_blueprint.h"
-#include "content/cars/sedan.h"
+#include "content/cars/car_builder.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -27,6 +27,11 @@ using vehicle::DriverInput;
 using vehicle::VehicleController;
 
 inline constexpr float kStep = 0.02f;
+
+/// The physics of the garage's first car, the one the tests drive.
+inline content::CarDefinition sedanDefinition() {
+    return content::carDefinitionFor(content::bundledCarRoster().cars.front());
+}
 
 /// Heading in degrees, 0 along +z, positive turning toward +x (right).
 inline float headingOf(const Entity& e) {
@@ -54,7 +59,7 @@ class CarTest : public ::testing::Test {
     Scene& scene() { return *engine.activeScene(); }
 
     /// A car from the definition at the pose, settled on its wheels.
-    VehicleController& spawn(const content::CarDefinition& def = content::sedanDefinition(),
+    VehicleController& spawn(const content::CarDefinition& def = sedanDefinition(),
                              const Vec3& at = Vec3(0.f), float yaw = 0.f) {
         const Blueprint bp = content::buildCarBlueprint(def);
         Entity& car = engine.instantiate(bp, at, quatFromEulerDegrees({0.f, yaw, 0.f}));

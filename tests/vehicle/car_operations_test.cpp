@@ -18,7 +18,7 @@ float wrap180(float a) {
 
 TEST_P(ResetTest, ResetKeepsYawLevelsTheCarAndLiftsItOneMetre) {
     const Tilt t = GetParam();
-    VehicleController& car = spawn(content::sedanDefinition(), {0.f, 3.f, 0.f});
+    VehicleController& car = spawn(sedanDefinition(), {0.f, 3.f, 0.f});
     car.transform().setRotation(quatFromEulerDegrees({t.pitch, t.yaw, t.roll}));
     const Vec3 before = car.transform().position();
     LogCapture log;
@@ -67,7 +67,7 @@ TEST_F(CarTest, SpeedModeDragsCoastVisiblyDifferently) {
     float previous = 1e9f;
     float x = -30.f;
     for (float drag : {1.f, 1.5f, 3.f}) {
-        VehicleController& car = spawn(content::sedanDefinition(), {x, 0.f, 0.f});
+        VehicleController& car = spawn(sedanDefinition(), {x, 0.f, 0.f});
         x += 10.f;
         reach(car, 20.f);
         car.rigidbody()->setDrag(drag);

@@ -139,15 +139,15 @@ TEST_F(CarTest, NeutralSelectionCoasts) {
 }
 
 TEST_F(CarTest, CarFacingAnyWayDrivesAlongItsNose) {
-    VehicleController& car = spawn(content::sedanDefinition(), {20.f, 0.f, 0.f}, 90.f);
+    VehicleController& car = spawn(sedanDefinition(), {20.f, 0.f, 0.f}, 90.f);
     drive(car, {.throttle = 1.f}, 2.f);
     EXPECT_GT(car.transform().position().x, 25.f);
     EXPECT_NEAR(car.transform().position().z, 0.f, 0.3f);
 }
 
 TEST_F(CarTest, HandbrakeSlowsTheCarFarMoreThanCoasting) {
-    VehicleController& held = spawn(content::sedanDefinition(), {-5.f, 0.f, 0.f});
-    VehicleController& coasting = spawn(content::sedanDefinition(), {5.f, 0.f, 0.f});
+    VehicleController& held = spawn(sedanDefinition(), {-5.f, 0.f, 0.f});
+    VehicleController& coasting = spawn(sedanDefinition(), {5.f, 0.f, 0.f});
     held.overrideInput({.throttle = 1.f});
     coasting.overrideInput({.throttle = 1.f});
     for (int i = 0; i < 500 && held.speed < 25.f; ++i) run(kStep);

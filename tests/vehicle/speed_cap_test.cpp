@@ -8,8 +8,8 @@ namespace {
 TEST_F(CarTest, CapAtTwentyGivesNoTorqueAboveItAndDoesNotBrake) {
     // Two identical cars side by side at the same speed: one capped with the throttle held,
     // one coasting. Above the cap they must slow down alike.
-    VehicleController& capped = spawn(content::sedanDefinition(), {-5.f, 0.f, 0.f});
-    VehicleController& coasting = spawn(content::sedanDefinition(), {5.f, 0.f, 0.f});
+    VehicleController& capped = spawn(sedanDefinition(), {-5.f, 0.f, 0.f});
+    VehicleController& coasting = spawn(sedanDefinition(), {5.f, 0.f, 0.f});
     capped.overrideInput({.throttle = 1.f});
     coasting.overrideInput({.throttle = 1.f});
     for (int i = 0; i < 1000 && capped.speed < 40.f; ++i) run(kStep);
@@ -39,7 +39,9 @@ struct CapCase {
     float kmh;
 };
 
-void PrintTo(const CapCase& c, std::ostream* os) { *os << "cap " << c.kmh << " km/h"; }
+void PrintTo(const CapCase& c, std::ostream* os) {
+    *os << "cap " << c.kmh << " km/h";
+}
 
 class CapTest : public CarTest, public ::testing::WithParamInterface<CapCase> {};
 

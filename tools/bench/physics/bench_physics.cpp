@@ -7,7 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "content/cars/car_blueprint.h"
-#include "content/cars/sedan.h"
+#include "content/cars/car_builder.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_module.h"
@@ -36,7 +36,8 @@ void buildLot(engine::Scene& scene) {
         box.transform().setPosition(boxPlace(i));
         box.addComponent<engine::BoxCollider>(engine::BoxColliderDef{.size = engine::Vec3(1.2f)});
     }
-    const engine::Blueprint car = content::buildCarBlueprint(content::sedanDefinition());
+    const engine::Blueprint car = content::buildCarBlueprint(
+        content::carDefinitionFor(content::bundledCarRoster().cars.front()));
     car.build(scene.createEntity(car.name));
 }
 

@@ -1,0 +1,141 @@
+#include "content/cars/car_model.h"
+
+#include <algorithm>
+
+#include "content/cars/car_meshes.h"
+#include "engine/core/scene.h"
+#include "engine/core/strings.h"
+#include "engine/render/light.h"
+
+namespace content {
+namespace {
+
+using engine::Entity;
+using engine::Vec3;
+using engine::Vec4;
+
+constexpr Vec4 kTyreColor{0.07f, 0.07f, 0.08f, 1.f};
+
+Entity& part(Entity& parent, const std::string& name, const Vec3& position = Vec3(0.f)) {
+    Entity& e = parent.scene().createEntity(name, &parent);
+    e.transform().setLocalPosition(position);
+    return e;
+}
+
+engine::MeshRenderer& draw(Entity& e, std::shared_ptr<const engine::Mesh> mesh,
+                           std::shared_ptr<engine::Material> material) {
+    return e.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+std::shared_ptr<engine::Material> material(const Vec4& color, const std::string& name,
+                                           float specular, const char* shader = "Standard") {
+    auto m = std::make_shared<engine::Material>(shader, color);
+    m->name = name;
+    m->setFloat("_Specular", specular);
+    return m;
+}
+
+// A wheel: the tyre on the wheel entity, and a holder of the five rim designs on its
+// outer face (left wheels turned about Y so that their rims face outwards too).
+Entity& buildWheel(Entity& root, const char* path, const Vec3& at, bool left,
+                   const CarMeshes& meshes, const std::shared_ptr<engine::Material>& tyre,
+                   const std::shared_ptr<engine::Material>& rim, int shownRim) {
+    Entity& wheels = root.findChild("Wheels") ? *root.findChild("Wheels") : part(root, "Wheels");
+    Entity& wheel = part(wheels, std::string(path).substr(7), at);
+    draw(wheel, meshes.tyre, tyre).castShadows = true;
+    Entity& holder = part(wheel, "Rims");
+    if (left) holder.transform().setLocalEulerAngles({0.f, 180.f, 0.f});
+    for (int k = 0; k < kRimDesigns; ++k) {
+        Entity& design = part(holder, engine::cat("Rim", k));
+        draw(design, meshes.rims[static_cast<std::size_t>(k)], rim).castShadows = false;
+        design.setActive(k == shownRim);
+    }
+    return holder;
+}
+
+void buildLamps(Entity& root, const CarSpec& car, const CarMeshes& meshes, float groundY,
+                CarModel& model) {
+    Entity& lights = part(root, "Lights");
+    Entity& beams = part(lights, "LowBeam");
+    draw(part(beams, "Glow"), meshes.headGlow,
+         material(car.headLampColor, car.name + " lamps lit", 0.f, "Unlit"))
+        .castShadows = false;
+    draw(part(beams, "TailGlow"), meshes.tailGlow,
+         material(car.tailLampColor, car.name + " tail lamps lit", 0.f, "Unlit"))
+        .castShadows = false;
+    const Vec3 lamp = meshes.headLampPosition + Vec3(0.f, groundY, 0.f);
+    for (float side : {-1.f, 1.f}) {
+        Entity& beam = part(beams, side < 0 ? "BeamLeft" : "BeamRight",
+                            {lamp.x * side, lamp.y, lamp.z + 0.05f});
+        beam.transform().setLocalEulerAngles({9.f, side * 4.f, 0.f});
+        auto& l = beam.addComponent<engine::Light>();
+        l.type = engine::LightType::Spot;
+        l.color = car.headLampColor;
+        l.intensity = 1.8f;
+        l.range = car.headLampReach;
+        l.spotAngle = 60.f;
+    }
+    beams.setActive(false);
+    model.lights = &beams;
+}
+
+void buildDoors(Entity& root, const CarMeshes& meshes,
+                const std::shared_ptr<engine::Material>& paint, float groundY, CarModel& model) {
+    Entity& doors = part(root, "Doors");
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 hinge{meshes.doorHinge.x * side, meshes.doorHinge.y + groundY,
+                         meshes.doorHinge.z};
+        Entity& pivot = part(doors, side < 0 ? "Left" : "Right", hinge);
+        draw(part(pivot, "Panel"), side < 0 ? meshes.doorLeft : meshes.doorRight, paint);
+        (side < 0 ? model.leftDoor : model.rightDoor) = &pivot;
+    }
+}
+
+void buildDecals(Entity& root, const CarSpec& car, const CarMeshes& meshes, float groundY,
+                 CarModel& model) {
+    if (car.decals.empty()) return;
+    Entity& decals = part(root, "Decals", {0.f, groundY, 0.f});
+    for (std::size_t k = 0; k < car.decals.size(); ++k) {
+        Entity& decal = part(decals, std::to_string(k));
+        if (auto mesh = meshes.decal(car.decals[k]))
+            draw(decal, mesh, material(Vec4(1.f), car.name + " decal", 0.2f)).castShadows = false;
+        decal.setActive(k == 0);
+        model.decals.push_back(&decal);
+    }
+}
+
+}  // namespace
+
+Vec3 wheelCentre(const CarSpec& car, int i, float groundY) {
+    const float x = car.size.x / 2 - std::max(car.wheelRadius * 0.28f, 0.1f);
+    const float z = car.wheelbase / 2;
+    return {(i % 2 == 0) ? -x : x, groundY + car.wheelRadius, i < 2 ? z : -z};
+}
+
+CarModel dressCarModel(Entity& root, const CarSpec& car, float groundY) {
+    CarModel model;
+    model.root = &root;
+    const std::shared_ptr<const CarMeshes> meshes = carMeshes(car);
+    model.bodyMaterial = material(car.bodyColor, car.name + " body", 0.55f);
+    model.rimMaterial = material(car.rimColor, car.name + " rims", 0.6f);
+
+    Entity& shell = part(root, "Shell", {0.f, groundY, 0.f});
+    model.bodyRenderer = &draw(shell, meshes->body, model.bodyMaterial);
+    draw(part(shell, "Glass"), meshes->glass,
+         material({0.1f, 0.13f, 0.17f, 1.f}, car.name + " glass", 0.9f));
+    draw(part(shell, "Trim"), meshes->trim, material(car.trimColor, car.name + " trim", 0.1f));
+    draw(part(shell, "Lenses"), meshes->lenses, material(Vec4(1.f), car.name + " lenses", 0.8f))
+        .castShadows = false;
+
+    const auto tyre = material(kTyreColor, car.name + " tyres", 0.05f);
+    for (int i = 0; i < 4; ++i)
+        model.rimHolders.push_back(&buildWheel(root, kWheelPaths[i], wheelCentre(car, i, groundY),
+                                               i % 2 == 0, *meshes, tyre, model.rimMaterial,
+                                               car.rim));
+    buildDoors(root, *meshes, model.bodyMaterial, groundY, model);
+    buildDecals(root, car, *meshes, groundY, model);
+    buildLamps(root, car, *meshes, groundY, model);
+    return model;
+}
+
+}  // namespace content

@@ -1,0 +1,104 @@
+// The one car builder: every roster car makes a level template that drives on its roster
+// handling and carries the garage's model, with the styling slots the garage and the levels
+// switch (four rim holders of five designs, the decal list, the low beams).
+
+#include <gtest/gtest.h>
+
+#include "content/cars/car_builder.h"
+#include "content/cars/car_meshes.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/vehicle/car_fixture.h"
+
+namespace vehicle_test {
+namespace {
+
+const content::CarRoster& roster() {
+    return content::bundledCarRoster();
+}
+
+class CarBuilderTest : public CarTest {};
+
+TEST_F(CarBuilderTest, EveryRosterCarIsATemplateThatDrivesOnItsOwnHandling) {
+    const std::vector<Blueprint> templates = content::rosterCarTemplates();
+    ASSERT_EQ(templates.size(), 14u);
+    LogCapture log;
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        const content::CarSpec& spec = roster().cars[i];
+        SCOPED_TRACE(spec.name);
+        ASSERT_TRUE(templates[i]);
+        Entity& car = engine.instantiate(templates[i], {static_cast<float>(i) * 8.f, 0.f, 0.f});
+        EXPECT_EQ(car.tag(), "Player");
+        auto* controller = car.getComponent<VehicleController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_FLOAT_EQ(controller->maxspeed, spec.maxspeed);
+        EXPECT_FLOAT_EQ(controller->maxEngineTorque, spec.maxEngineTorque);
+        EXPECT_FLOAT_EQ(car.getComponent<Rigidbody>()->mass(), spec.mass);
+        for (const char* path : content::kWheelPaths) {
+            Entity* wheel = car.findPath(path);
+            ASSERT_NE(wheel, nullptr) << path;
+            EXPECT_EQ(wheel->children().size(), 1u) << "one rim holder and nothing doubled";
+        }
+    }
+    EXPECT_FALSE(log.contains("no wheel model")) << "every wheel path has its model";
+    run(1.f);
+    for (const auto& root : scene().roots()) {
+        if (auto* c = root->getComponent<VehicleController>()) {
+            EXPECT_LT(std::abs(c->speed), 1.f) << root->name() << " settles on its wheels";
+        }
+    }
+}
+
+TEST_F(CarBuilderTest, TheGarageModelAndTheLevelCarAreTheSameModel) {
+    const content::CarSpec& spec = roster().cars[5];
+    content::CarModel garage = content::buildGarageCar(scene(), spec, "GarageCar");
+    Entity& level = engine.instantiate(content::carTemplate(spec), {10.f, 0.f, 0.f});
+    const auto* shown = garage.bodyRenderer;
+    const auto* driven = level.findChild("Shell")->getComponent<MeshRenderer>();
+    ASSERT_NE(driven, nullptr);
+    EXPECT_EQ(shown->mesh, driven->mesh) << "one mesh for both";
+    EXPECT_EQ(garage.bodyMaterial->color(), spec.bodyColor);
+    ASSERT_EQ(garage.rimHolders.size(), 4u);
+    for (Entity* holder : garage.rimHolders) {
+        ASSERT_EQ(holder->children().size(), 5u);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(holder->children()[k]->activeSelf(), k == spec.rim) << "rim " << k;
+    }
+    EXPECT_EQ(garage.decals.size(), spec.decals.size());
+    ASSERT_NE(garage.lights, nullptr);
+    EXPECT_FALSE(garage.lights->activeSelf()) << "the lamps start off";
+    EXPECT_NE(garage.leftDoor, nullptr);
+}
+
+TEST_F(CarBuilderTest, LowBeamsOfTheLevelCarAreTheModelsLamps) {
+    Entity& car = engine.instantiate(content::carTemplate(roster().cars[0]));
+    run(0.1f);
+    auto& controller = *car.getComponent<VehicleController>();
+    Entity* beams = car.findPath(content::kLowBeamPath);
+    ASSERT_NE(beams, nullptr);
+    EXPECT_FALSE(beams->activeSelf());
+    controller.lowBeamHeadLightsOn = true;
+    run(0.1f);
+    EXPECT_TRUE(beams->activeSelf());
+}
+
+TEST(CarMeshes, EveryBodyStyleMakesAClosedBodyWithGlassLampsAndDoors) {
+    for (std::size_t style = 0; style < std::size(content::kBodyStyleNames); ++style) {
+        content::CarSpec spec = roster().cars[0];
+        spec.name = content::kBodyStyleNames[style];
+        spec.body = static_cast<content::BodyStyle>(style);
+        SCOPED_TRACE(spec.name);
+        const auto meshes = content::carMeshes(spec);
+        for (const auto& mesh : {meshes->body, meshes->glass, meshes->trim, meshes->lenses,
+                                 meshes->headGlow, meshes->doorLeft, meshes->tyre})
+            EXPECT_GT(mesh->triangleCount(), 0u);
+        const Bounds b = meshes->body->bounds();
+        EXPECT_NEAR(b.size().z, spec.size.z, 0.05f);
+        EXPECT_LE(b.max.y, spec.size.y + 0.01f);
+        for (const auto& design : content::kDecalDesignNames)
+            EXPECT_EQ(meshes->decal(design) == nullptr, std::string(design) == "none") << design;
+    }
+}
+
+}  // namespace
+}  // namespace vehicle_test
