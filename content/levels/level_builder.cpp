@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "content/cars/car_builder.h"
 #include "content/levels/level_catalog.h"
 #include "content/levels/level_kinds.h"
 #include "content/levels/level_loader.h"
 #include "content/levels/level_looks.h"
 #include "content/levels/level_root.h"
-#include "content/menu/car_model.h"
-#include "content/menu/car_roster.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -90,9 +89,10 @@ void buildParkedCar(Scene& s, Entity& e, const Obstacle& o) {
     CarSpec spec;
     if (o.model >= 0 && o.model < static_cast<int>(roster.cars.size()))
         spec = roster.cars[static_cast<std::size_t>(o.model)];
+    if (spec.size.z > 0.f) spec.wheelbase *= o.size.z / spec.size.z;  // the same proportions
     spec.size = o.size;
     if (o.color.a > 0.f) spec.bodyColor = o.color;
-    buildCarModel(s, spec, "Model", &e);
+    buildGarageCar(s, spec, "Model", &e);
 }
 
 void buildObstacle(Scene& s, Entity& parent, const Obstacle& o, std::size_t index) {

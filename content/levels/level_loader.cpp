@@ -6,7 +6,7 @@
 
 #include "content/levels/level_checker.h"
 #include "content/levels/level_kinds.h"
-#include "content/menu/car_roster.h"
+#include "content/cars/car_roster.h"
 #include "engine/core/strings.h"
 #include "engine/core/whole_file.h"
 
