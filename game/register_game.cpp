@@ -5,7 +5,12 @@
 #include "game/ads/SetRewardType.h"
 #include "game/gameplay/CameraAngles.h"
 #include "game/gameplay/CameraMove.h"
+#include "game/gameplay/GamPlayUIHandler.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/GoCr.h"
+#include "game/gameplay/Revive.h"
+#include "game/gameplay/cardetection.h"
+#include "game/gameplay/changeSpeed.h"
 #include "game/menu/GetImageFromURL.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuManager.h"
@@ -30,6 +35,11 @@ void registerGameClasses() {
     CameraAngles::registerClass();
     CameraMove::registerClass();
     GameManager::registerClass();
+    cardetection::registerClass();
+    Revive::registerClass();
+    GoCr::registerClass();
+    GamPlayUIHandler::registerClass();
+    changeSpeed::registerClass();
 }
 
 }  // namespace game
