@@ -26,6 +26,7 @@ class GameSession {
     engine::Engine& engine() { return *engine_; }
     engine::Console& console() { return console_; }
     const AppOptions& options() const { return options_; }
+    const engine::PrefStore& prefs() const { return prefs_; }
     /// The simulated clock (headless runs and screenshots); null on real time.
     std::shared_ptr<engine::SimulatedClock> simulatedClock() const { return simClock_; }
     /// Loads --scene, else the splash scene.

@@ -53,7 +53,9 @@ PrefFileLoad loadPrefFile(const std::string& path) {
     bool regular = !ec && status.type() == fs::file_type::regular;
     std::optional<std::string> text = regular ? readWholeFile(path) : std::nullopt;
     if (!text) {
-        Log::warning("Prefs: cannot read " + path + "; starting with no saved values");
+        Log::warning("Prefs: cannot read " + path +
+                     "; starting with no saved values, and progress will not be saved this run "
+                     "(the file is left as it is)");
         load.status = PrefLoadStatus::Unreadable;
         return load;
     }

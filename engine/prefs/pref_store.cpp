@@ -132,9 +132,12 @@ bool PrefStore::open(std::string filePath) {
     dirty_ = false;
     dirtySince_.reset();
     path_ = std::move(filePath);
+    keepingUnreadFile_ = false;
     if (path_.empty()) return true;
     removeStaleTempFiles(path_);
     PrefFileLoad loaded = loadPrefFile(path_);
+    // (loadPrefFile has said so in the log.)
+    keepingUnreadFile_ = loaded.status == PrefLoadStatus::Unreadable;
     for (PrefEntry& entry : loaded.entries)
         values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
     // The damaged file was moved aside: write what was kept as a whole file soon.
@@ -150,7 +153,7 @@ PrefSnapshot PrefStore::snapshot() const {
 }
 
 void PrefStore::save() {
-    if (!dirty_ || path_.empty()) return;
+    if (!dirty_ || path_.empty() || keepingUnreadFile_) return;
     writer_.submit(path_, snapshot());
     dirty_ = false;
     dirtySince_.reset();

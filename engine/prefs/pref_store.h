@@ -58,7 +58,13 @@ class PrefStore {
     /// now on; unsaved changes go to the previous file first. An absent file is a fresh start.
     /// False if the file was damaged (readable values kept, file moved aside, warning logged)
     /// or unreadable. An empty path makes the store in-memory again.
+    ///
+    /// A file that exists but cannot be read (another user's, no read permission) is never
+    /// replaced: the store starts empty and saves nothing until the next open, so the
+    /// player's real progress stays on disk for when the file can be read again.
     bool open(std::string filePath);
+    /// False while the open file could not be read and is kept as it is (nothing is saved).
+    bool keepsProgress() const { return !keepingUnreadFile_; }
     /// The file the store saves to; empty for an in-memory store.
     const std::string& filePath() const { return path_; }
 
@@ -95,6 +101,7 @@ class PrefStore {
 
     ValueMap values_;
     std::string path_;
+    bool keepingUnreadFile_ = false;
     bool dirty_ = false;
     std::optional<double> dirtySince_;
     std::optional<double> lastTick_;
