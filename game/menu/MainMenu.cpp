@@ -20,6 +20,7 @@ void MainMenu::onDestroy() {
 void MainMenu::NextVehicle() {
     const MenuManager* menu = MenuManager::_instance;
     const int index = menu ? menu->nextprevbtncounter : 0;
+    if (currentVehicleNumber > kLastCountedIndex) return;  // past the last: counts no more
     if (index <= kLastCountedIndex) currentVehicleNumber += 1;
     if (currentVehicleNumber > kLastCountedIndex) return;
     showVehicleAtMenuIndex();

@@ -3,6 +3,8 @@
 // views; an owned car is chosen for play under "Usecar".
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -22,6 +24,15 @@ constexpr int kPreviousCar[MenuManager::kCarCount] = {0, 0, 4, 2, 0, 2, 5, 6, 6,
 
 bool isCarIndex(int c) {
     return c >= 0 && c < MenuManager::kCarCount;
+}
+
+// The garage works on car indexes; anything else (an extreme console argument or field
+// value) is refused with one line instead of reaching the index + 1 arithmetic.
+bool refuseIfNoCar(int c, const char* what) {
+    if (isCarIndex(c)) return false;
+    engine::Log::warning(
+        engine::cat("The garage has no car ", c, " to ", what, " (cars 0 to ", kLastCar, ")"));
+    return true;
 }
 
 std::string unlockProgressText(int watched, int needed) {
@@ -86,6 +97,7 @@ void MenuManager::setCarActive(int carNo) {
 }
 
 void MenuManager::checkIfCarIsBought(int carNo) {
+    if (refuseIfNoCar(carNo, "show")) return;
     if (PlayerState::get(keys::carNO(carNo)) == 1) {
         hide(carBuyBtn);
         show(carSelectBtn);
@@ -104,6 +116,7 @@ void MenuManager::checkIfCarIsBought(int carNo) {
 
 void MenuManager::buyThisCar() {
     const int c = nextprevbtncounter;
+    if (refuseIfNoCar(c, "buy")) return;
     const auto tag = static_cast<std::size_t>(c);
     engine::Entity* priceTag = tag < priceimage.size() ? priceimage[tag].get() : nullptr;
     auto* label = priceTag ? priceTag->getComponentInChildren<engine::Text>(true) : nullptr;
@@ -128,6 +141,7 @@ void MenuManager::buyThisCar() {
 // Offered only for owned cars; the choice itself does not check ownership.
 void MenuManager::useThisCar() {
     const int c = nextprevbtncounter;
+    if (refuseIfNoCar(c, "use")) return;
     PlayerState::set(keys::Usecar, c);
     logEvent(engine::cat("Car_Selected_", c + 1));
     engine::Log::info(engine::cat("USE CAR NO : ", c + 1));
@@ -145,10 +159,13 @@ void MenuManager::rewardedAdsToUnlockCar() {
 // the unlock leaves the watched count where it was.
 void MenuManager::updateRewardedAdsToUnlockCar() {
     const int c = nextprevbtncounter;
+    if (refuseIfNoCar(c, "count a rewarded view for")) return;
     const int n = c + 1;
     const int watched = PlayerState::get(keys::videosLeftToUnlockCar(n));
     const int needed = PlayerState::get(keys::totalVideosToUnlockCar(n));
-    if (watched + 1 == needed) {
+    // A stored count at the top of the 32-bit range stays there instead of wrapping.
+    const int counted = watched == std::numeric_limits<std::int32_t>::max() ? watched : watched + 1;
+    if (counted == needed) {
         hide(carUnlockWithCoinClose);
         hide(carUnlockWithCoinsUnsuccessfullPanel);
         logEvent(engine::cat("Car_", n, "_Unlocked_With_Rewarded"));
@@ -158,9 +175,9 @@ void MenuManager::updateRewardedAdsToUnlockCar() {
         return;
     }
     logEvent(engine::cat("Rewarded_Seen_For_Car_", n));
-    PlayerState::set(keys::videosLeftToUnlockCar(n), watched + 1);
+    PlayerState::set(keys::videosLeftToUnlockCar(n), counted);
     if (auto* label = numOfAdsToUnlockCarText.get())
-        label->text = unlockProgressText(watched + 1, needed);
+        label->text = unlockProgressText(counted, needed);
 }
 
 // --- Panels ----------------------------------------------------------------------------
