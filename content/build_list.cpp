@@ -1,6 +1,7 @@
 #include "content/build_list.h"
 
 #include "content/demo/counter_panel.h"
+#include "content/gameplay/gameplay_scene.h"
 #include "content/levels/level_map_scene.h"
 #include "content/levels/level_root.h"
 #include "content/menu/main_menu_scene.h"
@@ -20,8 +21,8 @@ std::vector<engine::SceneEntry> buildList() {
     return {
         {0, "Splash", buildSplash},
         {1, "MainMenu", buildMainMenu},
-        {2, "Gameplay", placeholderScene("Gameplay")},
-        {3, "GameplayCity", placeholderScene("GameplayCity")},
+        {2, "Gameplay", buildGameplay},
+        {3, "GameplayCity", buildGameplayCity},
         {4, "multiLevel", placeholderScene("multiLevel")},
         {-1, "ConsoleDemo", buildConsoleDemo},
         testDriveSceneEntry(),

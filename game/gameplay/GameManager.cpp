@@ -12,6 +12,7 @@
 #include "game/shell/ActionTable.h"
 #include "game/shell/GameModes.h"
 #include "game/shell/PlayerState.h"
+#include "vehicle/chase_camera.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -132,6 +133,10 @@ void GameManager::setLevel() {
     if (!mode) return;
     const bool modern = mode->name == "Modern";
     placeCarAt(childAt(modern ? modernLevelPosition : cityLevelPosition, level - 1));
+    // The car was put on its start point: the chase camera starts behind it, not where the
+    // template stood.
+    if (auto* chase = entity().scene().engine().findComponent<vehicle::ChaseCamera>())
+        chase->snapToTarget();
     if (engine::Entity* root = childAt(modern ? modernlevels : citylevels, level - 1))
         root->setActive(true);
 }

@@ -15,12 +15,15 @@ namespace {
 
 using Place = engine::Ref<engine::RectTransform>;
 
-// Moves a control onto its place; only the position changes.
+// Moves a control so that its centre sits on its place's centre; its size, rotation and
+// parent stay.
 void moveTo(const Place& control, const Place& place) {
     engine::RectTransform* c = control.get();
     engine::RectTransform* p = place.get();
     if (!c || !p) return;
-    c->entity().transform().setPosition(p->entity().transform().position());
+    const engine::Vec2 shift = p->canvasRect().center() - c->canvasRect().center();
+    c->setOffsetMin(c->offsetMin() + shift);
+    c->setOffsetMax(c->offsetMax() + shift);
 }
 
 }  // namespace

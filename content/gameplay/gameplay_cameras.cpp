@@ -1,0 +1,28 @@
+// The cameras of a level scene: the chase camera on the player's car and the camera shown
+// with the level-complete panel (a slow view of the lot from above).
+
+#include "content/gameplay/gameplay_scene_parts.h"
+#include "engine/render/camera.h"
+#include "vehicle/chase_camera.h"
+
+namespace content::gameplay {
+
+void buildCameras(GameplayScene& g) {
+    engine::Entity& main = g.scene.createEntity("Main Camera");
+    main.setTag("MainCamera");
+    main.addComponent<engine::Camera>().fieldOfView = 60.f;
+    auto& chase = main.addComponent<vehicle::ChaseCamera>();
+    chase.distance = 7.5f;
+    chase.height = 3.4f;
+
+    engine::Entity& complete = g.scene.createEntity("LevelCompleteCamera");
+    complete.transform().setPosition({0.f, 16.f, -10.f});
+    complete.transform().setEulerAngles({48.f, 0.f, 0.f});
+    engine::Camera& camera = complete.addComponent<engine::Camera>();
+    camera.fieldOfView = 55.f;
+    camera.depth = 1.f;
+    complete.setActive(false);
+    g.manager.LevelCompleteCamera = engine::Ref<engine::Entity>(complete);
+}
+
+}  // namespace content::gameplay

@@ -1,0 +1,144 @@
+// The end panels of a level: 0 level complete, 1 level failed, 2 pause, 5 revive, each a
+// card with its captions, texts and buttons (the buttons show at the end of their routine).
+//
+// While an end panel is open the rectangle ad sits at the top left and the New small banner
+// along the bottom, so the cards keep to the right half above the bottom strip.
+
+#include "content/gameplay/gameplay_scene_parts.h"
+#include "content/scenes/ui_builder.h"
+#include "engine/core/strings.h"
+#include "game/ads/SetRewardType.h"
+
+namespace content::gameplay {
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+
+constexpr Vec2 kCardAt{0.74f, 0.57f};
+constexpr Vec2 kCardSize{860, 720};
+
+engine::Entity& endPanel(GameplayScene& g, const std::string& name, int index) {
+    engine::Entity& p = uiPanel(g.scene, name, g.canvas, {0.02f, 0.03f, 0.05f, 0.55f});
+    p.setActive(false);
+    g.manager.GameManagerpanels[static_cast<std::size_t>(index)] = Ref<engine::Entity>(p);
+    return card(g, p, "Card", kCardAt, kCardSize);
+}
+
+// The mode's caption on a panel; index 0 win, 1 failure, 2 pause.
+void caption(GameplayScene& g, engine::Entity& on, const std::string& text) {
+    engine::Text& t = uiText(g.scene, "ModeName", on, engine::cat(text, " MODE"), {0.5f, 0.8f},
+                             {700, 60}, {}, 36.f);
+    t.color = kInk;
+    t.entity().setActive(false);
+    auto& list = g.mode == "Modern" ? g.manager.ModernModeNameText : g.manager.CityModeNameText;
+    list.push_back(Ref<engine::Entity>(t.entity()));
+}
+
+engine::Entity& hiddenButton(engine::Button& button, std::vector<Ref<engine::Entity>>& list) {
+    button.entity().setActive(false);
+    list.push_back(Ref<engine::Entity>(button.entity()));
+    return button.entity();
+}
+
+// A row of the complete panel: a label and its value text.
+engine::Text& valueRow(GameplayScene& g, engine::Entity& on, const std::string& label,
+                       const std::string& value, float y) {
+    uiText(g.scene, label, on, label, {0.3f, y}, {300, 60}, {}, 38.f).color = kInk;
+    engine::Text& v =
+        uiText(g.scene, engine::cat(label, "Value"), on, value, {0.7f, y}, {300, 60}, {}, 44.f);
+    v.color = kCoin;
+    v.bold = true;
+    return v;
+}
+
+void buildCompletePanel(GameplayScene& g) {
+    game::GameManager& m = g.manager;
+    engine::Entity& c = endPanel(g, "LevelCompletePanel", game::GameManager::kCompletePanel);
+    title(g, c, "LEVEL COMPLETE", {0.5f, 0.9f}, 76.f);
+    caption(g, c, g.mode);
+    const char* praise[] = {"PERFECT PARKING!", "GREAT DRIVING!", "WELL PARKED!", "NICE MOVES!",
+                            "SPOT ON!"};
+    for (const char* text : praise) {
+        engine::Text& t =
+            uiText(g.scene, "CompleteText", c, text, {0.5f, 0.71f}, {700, 60}, {}, 44.f);
+        t.color = kGo;
+        t.entity().setActive(false);
+        m.completeTexts.push_back(Ref<engine::Entity>(t.entity()));
+    }
+    engine::Entity& stars = uiObject(g.scene, "Stars", c, {0.5f, 0.64f}, {420, 120});
+    for (int i = 0; i < 3; ++i)
+        uiImage(g.scene, engine::cat("Star", i), stars, {0.5f, 0.5f}, {110, 110}, kCoin,
+                {static_cast<float>(i - 1) * 130.f, i == 1 ? 12.f : 0.f})
+            .sprite = "Star";
+    stars.setActive(false);
+    m.LevelCompletestars = Ref<engine::Entity>(stars);
+    m.completeTimeText = Ref<engine::Text>(valueRow(g, c, "TIME", "00:00", 0.52f));
+    m.completeCoins = Ref<engine::Text>(valueRow(g, c, "COINS", "200", 0.43f));
+    m.CompleteTotalReward = Ref<engine::Text>(valueRow(g, c, "TOTAL", "0", 0.34f));
+
+    engine::Button& twice = managerButton(g, c, "Rewarded", "x2 COINS", {0.5f, 0.22f}, {420, 90});
+    twice.entity().setName("DoubleCoins");
+    auto& reward = twice.entity().addComponent<game::SetRewardType>();
+    reward.currentRewardAdType = game::RewardAdType::DoubleCoins;
+    twice.onClick.insert(
+        twice.onClick.begin(),
+        {"SetRewardType", "SetCurrentRewardAdType", {}, Ref<engine::Component>(reward)});
+    m.doubleBtn = Ref<engine::Entity>(hiddenButton(twice, m.CompBtns));
+    hiddenButton(managerButton(g, c, "Home", "HOME", {0.2f, 0.09f}, {220, 90}), m.CompBtns);
+    hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.5f, 0.09f}, {220, 90}), m.CompBtns);
+    hiddenButton(managerButton(g, c, "Next", "NEXT", {0.8f, 0.09f}, {220, 90}), m.CompBtns);
+}
+
+void buildFailedPanel(GameplayScene& g) {
+    game::GameManager& m = g.manager;
+    engine::Entity& c = endPanel(g, "LevelFailedPanel", game::GameManager::kFailedPanel);
+    title(g, c, "LEVEL FAILED", {0.5f, 0.9f}, 76.f).color = kWarn;
+    caption(g, c, g.mode);
+    uiText(g.scene, "Reason", c, "Three crashes end the level.", {0.5f, 0.58f}, {760, 60}, {}, 40.f)
+        .color = kInk;
+    hiddenButton(managerButton(g, c, "Home", "HOME", {0.3f, 0.2f}, {260, 100}), m.failBtns);
+    hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.7f, 0.2f}, {260, 100}), m.failBtns);
+
+    engine::Entity& popUp = card(g, g.canvas, "LevelFailedPopUp", {0.5f, 0.6f}, {600, 160}, false);
+    title(g, popUp, "CRASHED!", {0.5f, 0.5f}, 80.f).color = kWarn;
+    m.LevelFailedPopUp = Ref<engine::Entity>(popUp);
+}
+
+void buildPausePanel(GameplayScene& g) {
+    game::GameManager& m = g.manager;
+    engine::Entity& c = endPanel(g, "PausePanel", game::GameManager::kPausePanel);
+    title(g, c, "PAUSED", {0.5f, 0.9f}, 80.f);
+    caption(g, c, g.mode);
+    hiddenButton(managerButton(g, c, "Resume", "RESUME", {0.5f, 0.55f}, {380, 100}), m.pauseBtns);
+    hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.5f, 0.38f}, {380, 100}), m.pauseBtns);
+    hiddenButton(managerButton(g, c, "Home", "HOME", {0.5f, 0.21f}, {380, 100}), m.pauseBtns);
+}
+
+// The revive offer after the third crash: a video puts the car back in play; the close
+// button gives up and fails the level at once.
+void buildRevivePanel(GameplayScene& g) {
+    engine::Entity& p = uiPanel(g.scene, "RevivePanel", g.canvas, {0.02f, 0.03f, 0.05f, 0.55f});
+    p.setActive(false);
+    g.manager.GameManagerpanels[game::GameManager::kRevivePanel] = Ref<engine::Entity>(p);
+    engine::Entity& c = card(g, p, "Card", {0.72f, 0.55f}, {760, 560});
+    title(g, c, "KEEP DRIVING?", {0.5f, 0.85f}, 70.f);
+    uiText(g.scene, "Offer", c, "Watch a video to undo the crashes.", {0.5f, 0.62f}, {700, 60}, {},
+           36.f)
+        .color = kInk;
+    managerOp(g, c, "ReviveMe", "REVIVE", "reviveme", {0.5f, 0.38f}, {360, 110});
+    engine::Button& close = uiButton(g.scene, "Closebtn", c, "X", {1.f, 1.f}, {80, 80}, {-50, -50},
+                                     "cardetection", "Delay");
+    close.entity().setActive(false);
+}
+
+}  // namespace
+
+void buildEndPanels(GameplayScene& g) {
+    buildCompletePanel(g);
+    buildFailedPanel(g);
+    buildPausePanel(g);
+    buildRevivePanel(g);
+}
+
+}  // namespace content::gameplay

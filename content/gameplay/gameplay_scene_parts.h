@@ -1,0 +1,71 @@
+#pragma once
+// The pieces of a level scene, one builder each, in their own files so that the driving
+// display, the cameras, the cars and the levels can change apart:
+//   gameplay_scene.cpp    the order of the parts, the manager, the world (ground and sun)
+//   gameplay_levels.cpp   the level containers: 60 level roots and 60 start points
+//   gameplay_cars.cpp     the car templates of the roster, in garage order
+//   gameplay_cameras.cpp  the chase camera and the level-complete camera
+//   gameplay_hud.cpp      the in-play display (panel 3 and 4), the driving controls, the
+//                         countdown, the speed indicators
+//   gameplay_panels.cpp   the end panels (0, 1, 2, 5), loading, no-internet, ad-control,
+//                         confirmation and the settings panel
+//   gameplay_audio.cpp    the music tracks and the click
+//   gameplay_dance.cpp    the dance stage, its figures and skip button, the effects
+
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "game/gameplay/GameManager.h"
+
+namespace content::gameplay {
+
+struct GameplayScene {
+    engine::Scene& scene;
+    engine::Entity& canvas;
+    game::GameManager& manager;
+    std::string mode;  // "Modern" or "City"
+    // Filled by the parts for the parts built after them.
+    engine::Entity* playPanel = nullptr;         // panel 3, the in-play display
+    engine::Entity* celebrationPoint = nullptr;  // where the celebration effect plays
+    engine::Blueprint celebrationEffect;         // confetti over the parked car
+    engine::Blueprint crashEffect;               // sparks where the car hit
+};
+
+// The level scenes' palette (the menu's, with a road-sign green for go).
+inline constexpr engine::Vec4 kBackdrop{0.05f, 0.06f, 0.09f, 0.88f};
+inline constexpr engine::Vec4 kCard{0.13f, 0.16f, 0.22f, 0.96f};
+inline constexpr engine::Vec4 kAccent{0.96f, 0.62f, 0.1f, 1.f};
+inline constexpr engine::Vec4 kCalm{0.24f, 0.55f, 0.86f, 1.f};
+inline constexpr engine::Vec4 kGo{0.3f, 0.78f, 0.38f, 1.f};
+inline constexpr engine::Vec4 kWarn{0.86f, 0.26f, 0.22f, 1.f};
+inline constexpr engine::Vec4 kInk{0.94f, 0.95f, 0.97f, 1.f};
+inline constexpr engine::Vec4 kCoin{1.f, 0.8f, 0.15f, 1.f};
+
+/// A button bound to GameManager.gamemanagerbtn with its name.
+engine::Button& managerButton(GameplayScene& g, engine::Entity& parent, const std::string& name,
+                              const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
+                              engine::Vec2 position = {});
+/// A button bound to another operation of GameManager.
+engine::Button& managerOp(GameplayScene& g, engine::Entity& parent, const std::string& name,
+                          const std::string& label, const std::string& operation,
+                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
+                          const std::string& argument = {});
+/// A card (a rounded panel) under parent, hidden unless shown.
+engine::Entity& card(GameplayScene& g, engine::Entity& parent, const std::string& name,
+                     engine::Vec2 anchor, engine::Vec2 size, bool shown = true);
+/// A title text in the accent colour.
+engine::Text& title(GameplayScene& g, engine::Entity& parent, const std::string& text,
+                    engine::Vec2 anchor, float size);
+
+void buildWorld(GameplayScene& g);
+void buildLevels(GameplayScene& g);
+void buildPlayerCars(GameplayScene& g);
+void buildCameras(GameplayScene& g);
+void buildHud(GameplayScene& g);
+void buildEndPanels(GameplayScene& g);
+void buildOverlays(GameplayScene& g);
+void buildAudio(GameplayScene& g);
+void buildDance(GameplayScene& g);
+
+}  // namespace content::gameplay
