@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_module.h"
 #include "engine/input/sdl/sdl_input_source.h"
+#include "engine/platform/app_state.h"
 #include "engine/render/gl/gl_backend.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/overlay_layer.h"
@@ -111,6 +112,11 @@ bool WindowSession::onEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESIZED)
                 updateScreenSize();
+            // On a desktop the window's focus is the app's foreground.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                engine::AppStateEvents::raise(engine::AppState::Background);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                engine::AppStateEvents::raise(engine::AppState::Foreground);
             return false;
         case SDL_KEYDOWN: {
             const bool altEnter =

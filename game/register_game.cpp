@@ -1,8 +1,14 @@
 #include "game/register_game.h"
 
 #include "game/ads/AdmobBanner.h"
+#include "game/ads/AdoptiveAd.h"
+#include "game/ads/AdsCalling.h"
+#include "game/ads/AdsControlPanel.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/ChangeBannerPosition.h"
+#include "game/ads/NativeAdManager.h"
 #include "game/ads/SetRewardType.h"
+#include "game/ads/adInitialize.h"
 #include "game/gameplay/CameraAngles.h"
 #include "game/gameplay/CameraMove.h"
 #include "game/gameplay/GamPlayUIHandler.h"
@@ -27,6 +33,12 @@ void registerGameClasses() {
     AAA::registerClass();
     AdsManager::registerClass();
     AdmobBanner::registerClass();
+    NativeAdManager::registerClass();
+    AdsCalling::registerClass();
+    AdoptiveAd::registerClass();
+    AdsControlPanel::registerClass();
+    ChangeBannerPosition::registerClass();
+    adInitialize::registerClass();
     SetRewardType::registerClass();
     FirebaseManager::registerClass();
     MenuManager::registerClass();

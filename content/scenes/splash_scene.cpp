@@ -2,6 +2,7 @@
 
 #include "content/scenes/ads_manager_setup.h"
 #include "content/scenes/ui_builder.h"
+#include "game/ads/AdmobBanner.h"
 #include "game/services/FirebaseManager.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/Music.h"
@@ -15,6 +16,10 @@ void buildServices(engine::Scene& scene) {
     engine::Entity& ads = scene.createEntity("AdsManager");
     configureAdsManager(ads.addComponent<game::AdsManager>());
     scene.createEntity("Music").addComponent<game::Music>();
+    // The splash's own banner, shown when the remote configuration asks for it.
+    auto& banner = scene.createEntity("AdmobBanner").addComponent<game::AdmobBanner>();
+    banner.BannerID = "ca-app-pub-7400219500000001/1000000031";
+    banner.BannerPOS = game::AdmobBanner::BannerPos::BottomCenter;
 }
 
 // The loading picture: a row of parking bays seen from above, a red car in the middle one.

@@ -40,6 +40,7 @@ void AdsManager::onCreate() {
 }
 
 void AdsManager::onDestroy() {
+    if (appStateSubscription_) engine::AppStateEvents::unsubscribe(appStateSubscription_);
     if (link_) link_->cut();
     if (orvex_) OrvexRelay::retire(std::move(orvex_));
     if (Instance == this) Instance = nullptr;
@@ -53,6 +54,7 @@ void AdsManager::onStart() {
     logNativeAdSource();
     startRoutine(InitializeAdmobAds());
     startRoutine(LoadOrvexAds());
+    startRoutine(StartAppOpenAd());
 }
 
 void AdsManager::useTestIds() {

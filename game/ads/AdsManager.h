@@ -11,6 +11,7 @@
 //   AdsManager_interstitials.cpp   the four AdMob placements, the chains, the Facebook one
 //   AdsManager_orvex.cpp           the video network: start, loaders, listener, readiness
 //   AdsManager_rewarded.cpp        rewarded videos, the reward dispatch
+//   AdsManager_appopen.cpp         the app-open ad and the foreground
 //   AdsManager_adfree.cpp          the ad-free period's dates
 //   AdsManager_console.cpp         the console's view of the class
 //
@@ -30,6 +31,7 @@
 #include "engine/core/main_thread_link.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/platform/app_state.h"
 #include "game/ads/AdTypes.h"
 #include "game/ads/RewardHooks.h"
 #include "sdk/mobileads/ad_error.h"
@@ -298,6 +300,18 @@ class AdsManager : public engine::Component {
     void FacebookRewardedAdActivityDestroyed();
     void FacebookRewardedAdComplete();
 
+    // === The app-open ad ======================================================================
+    /// Waits for the remote flags; when appopenads is on, follows the app's foreground and
+    /// background and loads the first app-open ad once AdMob is ready.
+    engine::Routine StartAppOpenAd();
+    void LoadAppOpenAd();
+    void ShowAppOpenAd();
+    void OnAppStateChanged(engine::AppState state);
+    void HandleAdDidDismissFullScreenContent();
+    void HandleAdFailedToPresentFullScreenContent(const sdk::mobileads::AdError& error);
+    void HandleAdDidPresentFullScreenContent();
+    void HandleAdDidRecordImpression();
+
     // === The ad-free period ===================================================================
     void SaveDate();
     void CompareDate();
@@ -387,6 +401,10 @@ class AdsManager : public engine::Component {
     bool showOrvexInterstitial();
     void runInterstitialChain(Interstitial which);
 
+    // The app-open ad.
+    void appOpenLoadDone(const std::shared_ptr<sdk::mobileads::AppOpenAd>& ad,
+                         const std::optional<sdk::mobileads::LoadAdError>& error);
+
     // Rewarded videos and the reward dispatch.
     void rewardedLoadDone(const std::shared_ptr<sdk::mobileads::RewardedAd>& ad,
                           const std::optional<sdk::mobileads::LoadAdError>& error);
@@ -408,6 +426,7 @@ class AdsManager : public engine::Component {
 
     std::shared_ptr<WorkerLink> link_;
     std::shared_ptr<OrvexRelay> orvex_;
+    int appStateSubscription_ = 0;
 };
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include "sdk/console/sdk_console.h"
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/console/command_helpers.h"
 #include "engine/console/console.h"
+#include "engine/platform/app_state.h"
+#include "engine/platform/local_clock.h"
 #include "engine/platform/reachability.h"
 #include "engine/platform/safe_json.h"
 #include "sdk/remoteconfig/remote_config_service.h"
@@ -24,6 +28,10 @@ constexpr const char* kRemoteUsage =
 constexpr const char* kAdsUsage =
     "ads fill NETWORK FORMAT yes|no | ads latency SECONDS | ads view complete|skip | "
     "ads view-length SECONDS | ads clear";
+constexpr const char* kClockUsage =
+    "clock YYYY-MM-DD HH:MM:SS | clock advance DURATION (e.g. 23h59m, 24h, -1d, 90s) | "
+    "clock system";
+constexpr const char* kAppUsage = "app background|foreground";
 constexpr const char* kShowingUsage = "expect showing NETWORK|* FORMAT|* yes|no";
 constexpr const char* kShownUsage = "expect shown NETWORK|* FORMAT|* N";
 
@@ -52,6 +60,68 @@ CommandResult net(ConsoleContext&, const CommandArgs& a) {
         engine::Reachability::setOverride(std::nullopt);
     else
         return engine::usageError(kNetUsage);
+    return CommandResult::success();
+}
+
+// "1d2h3m4s", "-2h", "90" (seconds): the seconds it names.
+std::optional<std::int64_t> durationArg(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    std::int64_t total = 0, number = 0;
+    bool digits = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            number = number * 10 + (c - '0');
+            if (number > 100LL * 365 * 86400) return std::nullopt;
+            digits = true;
+            continue;
+        }
+        const std::int64_t unit = c == 'd'   ? 86400
+                                  : c == 'h' ? 3600
+                                  : c == 'm' ? 60
+                                  : c == 's' ? 1
+                                             : 0;
+        if (!unit || !digits) return std::nullopt;
+        total += number * unit;
+        number = 0;
+        digits = false;
+    }
+    total += number;  // trailing plain seconds
+    return negative ? -total : total;
+}
+
+// The device's local clock: set to a moment (it stands there), moved, or given back.
+CommandResult clock(ConsoleContext&, const CommandArgs& a) {
+    if (a.size() == 2 && a[1] == "system") {
+        engine::LocalClock::set(std::nullopt);
+        return CommandResult::success();
+    }
+    if (a.size() == 3 && a[1] == "advance") {
+        auto seconds = durationArg(a[2]);
+        if (!seconds) return engine::usageError(kClockUsage);
+        engine::LocalClock::advance(*seconds);
+        return CommandResult::success();
+    }
+    if (a.size() == 3) {
+        auto t = engine::LocalClock::parse(a[1] + " " + a[2]);
+        if (!t)
+            return CommandResult::failure("not a real local date and time: " + a[1] + " " + a[2]);
+        engine::LocalClock::set(*t);
+        return CommandResult::success();
+    }
+    return engine::usageError(kClockUsage);
+}
+
+// The app going to the background or coming back, as the window's focus does.
+CommandResult app(ConsoleContext&, const CommandArgs& a) {
+    if (a.size() != 2 || (a[1] != "background" && a[1] != "foreground"))
+        return engine::usageError(kAppUsage);
+    engine::AppStateEvents::raise(a[1] == "background" ? engine::AppState::Background
+                                                       : engine::AppState::Foreground);
     return CommandResult::success();
 }
 
@@ -165,6 +235,8 @@ void addServiceCommands(engine::Console& console) {
     console.addCommand("net", kNetUsage, net);
     console.addCommand("remote", kRemoteUsage, remote);
     console.addCommand("ads", kAdsUsage, ads);
+    console.addCommand("clock", kClockUsage, clock);
+    console.addCommand("app", kAppUsage, app);
     console.addExpectation("showing", kShowingUsage, expectShowing);
     console.addExpectation("shown", kShownUsage, expectShown);
 }

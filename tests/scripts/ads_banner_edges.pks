@@ -1,5 +1,7 @@
 # The adaptive menu banner with no adaptive unit id logs it and never creates a view, even with
 # the other two ids set and after a reconnect.
+# The splash's own banner stays off: only the manager's banners are counted here.
+remote SplashBanner false
 scene 0
 set field AdsManager.admobAdaptiveBannerId ""
 expect field AdsManager.selectedBannerType AdaptiveBanner

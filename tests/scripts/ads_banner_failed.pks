@@ -1,6 +1,8 @@
 # A small banner whose load failed keeps its hidden view: ShowBanner still asks it to show,
 # DestroyBanner keeps it, and the next load reuses it.
 ads fill mobileads banner no
+# The splash's own banner stays off: only the manager's banners are counted here.
+remote SplashBanner false
 scene 0
 wait 3
 expect log "HandleOnBannerAdFailedToLoad event received with message: "

@@ -1,6 +1,8 @@
 # Going offline destroys the loaded small banners and rectangles; coming back online reloads
 # the menu and Gameplay banners and both rectangles, but not the New banner, which waits for
 # the next gameplay scene.
+# The splash's own banner stays off: only the manager's banners are counted here.
+remote SplashBanner false
 scene 0
 call AdsManager.InitilizeAdGameplay
 wait 3
