@@ -43,7 +43,7 @@ constexpr std::array<Place, 7> kPlaces{{
     {"gasebtn", "leftGase", "rightGase", true, {330.f, 165.f}, {190.f, 200.f}},
     {"steeringbtn", "leftSteering", "rightSteering", false, {300.f, 290.f}, {300.f, 300.f}},
     {"gearbtn", "leftGear", "rightGear", true, {330.f, 340.f}, {190.f, 90.f}},
-    {"controllerbtn", "leftControllerbtn", "rightController", true, {130.f, 440.f}, {150.f, 110.f}},
+    {"controllerbtn", "leftControllerbtn", "rightController", true, {330.f, 450.f}, {150.f, 100.f}},
     {"rightControllerbtn",
      "leftRightbtnController",
      "rightRightbtnController",
@@ -174,10 +174,10 @@ DrivingControls buildDrivingControls(engine::Scene& scene, Entity& parent) {
     for (std::size_t i = 0; i < 7; ++i)
         out.controls[i] = byPlace[i]->getComponent<engine::RectTransform>();
 
-    out.cameraButton = &cameraButton(scene, *out.root, "CameraButton", "CAM", 260.f, "CameraAngles",
+    out.cameraButton = &cameraButton(scene, *out.root, "CameraButton", "CAM", 170.f, "CameraAngles",
                                      "CamSwitching");
     out.orbitButton =
-        &cameraButton(scene, *out.root, "OrbitButton", "360", 120.f, "CameraMove", "ChangeCam");
+        &cameraButton(scene, *out.root, "OrbitButton", "360", 30.f, "CameraMove", "ChangeCam");
     return out;
 }
 
