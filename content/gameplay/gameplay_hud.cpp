@@ -11,6 +11,8 @@
 #include "engine/core/strings.h"
 #include "engine/ui/slider.h"
 #include "game/ads/SetRewardType.h"
+#include "game/gameplay/GoCr.h"
+#include "game/gameplay/changeSpeed.h"
 #include "vehicle/dashboard_gear_button.h"
 #include "vehicle/mobile_button.h"
 #include "vehicle/steering_wheel_control.h"
@@ -72,10 +74,15 @@ void buildTopBar(GameplayScene& g, engine::Entity& hud) {
 }
 
 // The speed-mode button with its three indicators (one stays shown) and three banners (shown
-// for 2 s after a change).
+// for 2 s after a change), and the three speed caps of the car.
 void buildSpeedMode(GameplayScene& g, engine::Entity& hud) {
     engine::Entity& speed = card(g, hud, "SpeedButton", {0.f, 1.f}, {300, 90});
     rectOf(speed).setAnchoredPosition({165, -330});
+    auto& mode = speed.addComponent<game::changeSpeed>();
+    speed.addComponent<engine::Button>()
+        .bind("changeSpeed", "ChangeCarSpeed", {})
+        .onClick.back()
+        .target = Ref<engine::Component>(mode);
     const char* names[] = {"SLOW", "NORMAL", "FAST"};
     for (int i = 0; i < 3; ++i) {
         engine::Text& indicator =
@@ -83,6 +90,7 @@ void buildSpeedMode(GameplayScene& g, engine::Entity& hud) {
                    {0.5f, 0.5f}, {280, 60}, {}, 30.f);
         indicator.color = i == 0 ? kGo : (i == 1 ? kInk : kAccent);
         indicator.entity().setActive(i == 1);
+        mode.speedImages.push_back(Ref<engine::Entity>(indicator.entity()));
     }
     for (int i = 0; i < 3; ++i) {
         engine::Entity& banner =
@@ -90,7 +98,13 @@ void buildSpeedMode(GameplayScene& g, engine::Entity& hud) {
         uiText(g.scene, "Label", banner, engine::cat(names[i], " MODE"), {0.5f, 0.5f}, {500, 90},
                {}, 56.f)
             .color = kAccent;
+        mode.speedModeimages.push_back(Ref<engine::Entity>(banner));
     }
+    const int caps[] = {20, 30, 50};
+    for (int i = 0; i < 3; ++i)
+        uiButton(g.scene, engine::cat("Cap", caps[i]), hud, engine::cat(caps[i]), {0.f, 1.f},
+                 {90, 70}, {65.f + 100.f * static_cast<float>(i), -490.f}, "VehicleController",
+                 engine::cat("changeSpeed", caps[i]));
 }
 
 // The driving controls: pedals, gear lever and handbrake on one side, the steering wheel or
@@ -198,9 +212,11 @@ engine::Entity& buildControls(GameplayScene& g, engine::Entity& hud) {
     return controls;
 }
 
-// The start countdown: READY, STEADY, GO!, then the whole object hides itself.
-void buildCountdown(GameplayScene& g) {
+// The start countdown: READY, STEADY, GO!, then the whole object hides itself. It holds the
+// driving controls, which it hides when the car has parked.
+void buildCountdown(GameplayScene& g, engine::Entity& controls) {
     engine::Entity& countdown = uiObject(g.scene, "GoCr", g.canvas, {0.5f, 0.6f}, {700, 220});
+    auto& go = countdown.addComponent<game::GoCr>();
     const char* words[] = {"", "READY", "STEADY", "GO!"};
     for (int i = 0; i < 4; ++i) {
         engine::Text& word = uiText(g.scene, engine::cat("Count", i), countdown, words[i],
@@ -208,9 +224,12 @@ void buildCountdown(GameplayScene& g) {
         word.color = i == 3 ? kGo : kAccent;
         word.bold = true;
         word.entity().setActive(false);
+        go.gopanelk.push_back(Ref<engine::Entity>(word.entity()));
     }
+    go.uibut = Ref<engine::Entity>(controls);
     // The countdown starts with the level, as an animation event would start it.
-    countdown.addComponent<LevelStartCue>().actions.push_back({"GoCr", "Image3", {}, {}});
+    countdown.addComponent<LevelStartCue>().actions.push_back(
+        {"GoCr", "Image3", {}, Ref<engine::Component>(go)});
 }
 
 }  // namespace
@@ -221,8 +240,7 @@ void buildHud(GameplayScene& g) {
     buildTopBar(g, hud);
     buildSpeedMode(g, hud);
     g.manager.GameManagerpanels[game::GameManager::kPlayPanel] = Ref<engine::Entity>(hud);
-    buildControls(g, hud);
-    buildCountdown(g);
+    buildCountdown(g, buildControls(g, hud));
 
     // Left of the middle: the top-right half belongs to the Gameplay small banner.
     engine::Entity& goal = card(g, g.canvas, "GoalPanel", {0.f, 1.f}, {300, 110});

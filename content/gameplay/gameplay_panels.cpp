@@ -8,6 +8,8 @@
 #include "content/scenes/ui_builder.h"
 #include "engine/core/strings.h"
 #include "game/ads/SetRewardType.h"
+#include "game/gameplay/GamPlayUIHandler.h"
+#include "game/gameplay/Revive.h"
 
 namespace content::gameplay {
 namespace {
@@ -130,6 +132,7 @@ void buildRevivePanel(GameplayScene& g) {
     engine::Button& close = uiButton(g.scene, "Closebtn", c, "X", {1.f, 1.f}, {80, 80}, {-50, -50},
                                      "cardetection", "Delay");
     close.entity().setActive(false);
+    p.addComponent<game::Revive>().Closebtn = Ref<engine::Entity>(close.entity());
 }
 
 }  // namespace
@@ -139,6 +142,14 @@ void buildEndPanels(GameplayScene& g) {
     buildFailedPanel(g);
     buildPausePanel(g);
     buildRevivePanel(g);
+    // The forwarder of the pause and end screens' buttons, on a root of its own (the first
+    // one made survives the later level scenes).
+    engine::Entity& forwarder = g.scene.createEntity("GamPlayUIHandler");
+    auto& handler = forwarder.addComponent<game::GamPlayUIHandler>();
+    const auto& panels = g.manager.GameManagerpanels;
+    handler.PauseScreen = panels[game::GameManager::kPausePanel];
+    handler.LevelFailedScreen = panels[game::GameManager::kFailedPanel];
+    handler.LevelCompleteScreen = panels[game::GameManager::kCompletePanel];
 }
 
 }  // namespace content::gameplay

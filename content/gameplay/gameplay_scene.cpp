@@ -68,10 +68,10 @@ void buildLevelScene(engine::Scene& scene, const char* mode) {
     gameplay::GameplayScene g{scene, canvas, manager, mode, {}, {}, {}, {}};
     gameplay::buildWorld(g);
     gameplay::buildLevels(g);
-    gameplay::buildPlayerCars(g);
     gameplay::buildCameras(g);
     gameplay::buildAudio(g);
     gameplay::buildDance(g);
+    gameplay::buildPlayerCars(g);
     gameplay::buildHud(g);
     gameplay::buildEndPanels(g);
     gameplay::buildOverlays(g);

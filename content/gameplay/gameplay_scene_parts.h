@@ -3,7 +3,8 @@
 // display, the cameras, the cars and the levels can change apart:
 //   gameplay_scene.cpp    the order of the parts, the manager, the world (ground and sun)
 //   gameplay_levels.cpp   the level containers: 60 level roots and 60 start points
-//   gameplay_cars.cpp     the car templates of the roster, in garage order
+//   gameplay_cars.cpp     the car templates of the roster, in garage order, with the crash
+//                         detector (after the dance part, which makes its effects)
 //   gameplay_cameras.cpp  the chase camera and the level-complete camera
 //   gameplay_hud.cpp      the in-play display (panel 3 and 4), the driving controls, the
 //                         countdown, the speed indicators
