@@ -17,17 +17,26 @@
 #include "engine/core/strings.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
+#include "engine/platform/http_fetch.h"
 #include "engine/platform/link_opener.h"
 #include "engine/platform/reachability.h"
+#include "engine/platform/web_image.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_module.h"
 #include "game/register_game.h"
 #include "sdk/console/sdk_console.h"
+#include "sdk/remoteconfig/remote_config.h"
 #include "sdk/services/service_options.h"
 #include "sdk/services/services_module.h"
 #include "vehicle/vehicle_console.h"
 
 namespace app {
+namespace {
+
+// What a cancelled transfer's callbacks still get to finish before the engine goes.
+constexpr double kCancelledWorkSeconds = 0.25;
+
+}  // namespace
 
 GameSession::GameSession(AppOptions options) : options_(std::move(options)) {
     engine::Random::setSeed(options_.seed);
@@ -142,6 +151,11 @@ int GameSession::runHeadless() {
 }
 
 void GameSession::shutDown() {
+    // Transfers still in flight (a server that does not answer) end now: quitting never
+    // waits for their time-outs.
+    engine::HttpFetch::cancelAll();
+    sdk::remoteconfig::RemoteConfig::WaitIdle(kCancelledWorkSeconds);
+    engine::WebImage::waitIdle(kCancelledWorkSeconds);
     engine_.reset();
     // Saves what is unsaved, waits for the writer and detaches the file, so nothing writes
     // into the folder after this.

@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/strings.h"
@@ -78,6 +80,42 @@ void setOptions(CURL* curl, const HttpRequestDef& def, Transfer& t, char* errorB
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Parkade/0.1");
 }
 
+std::atomic<bool>& cancelled() {
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+HttpResponse& cancelledResponse(HttpResponse& out) {
+    out.cancelled = true;
+    out.error = "cancelled: the game is quitting";
+    return out;
+}
+
+// Runs the transfer, looking at the cancel flag between short waits on its sockets (a
+// blocking perform would hold a quitting game until the time-out). nullopt if cancelled.
+std::optional<CURLcode> perform(CURL* curl) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return curl_easy_perform(curl);
+    curl_multi_add_handle(multi, curl);
+    constexpr int kWaitMs = 20;
+    int running = 1;
+    CURLMcode status = CURLM_OK;
+    while (status == CURLM_OK && running > 0 && !cancelled().load()) {
+        status = curl_multi_perform(multi, &running);
+        if (status == CURLM_OK && running > 0)
+            status = curl_multi_poll(multi, nullptr, 0, kWaitMs, nullptr);
+    }
+    std::optional<CURLcode> result;
+    if (status != CURLM_OK) result = CURLE_FAILED_INIT;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        if (msg->msg == CURLMSG_DONE) result = msg->data.result;
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    if (!result && !cancelled().load()) result = CURLE_FAILED_INIT;
+    return result;
+}
+
 }  // namespace
 
 void HttpFetch::initialise() {
@@ -118,9 +156,18 @@ std::string HttpFetch::statusText(long status) {
     return cat("HTTP/1.1 ", status, phrase);
 }
 
+void HttpFetch::cancelAll() {
+    cancelled().store(true);
+}
+
+void HttpFetch::allowAgain() {
+    cancelled().store(false);
+}
+
 HttpResponse HttpFetch::get(const HttpRequestDef& def) {
     initialise();
     HttpResponse out;
+    if (cancelled().load()) return cancelledResponse(out);
     CURL* curl = curl_easy_init();
     if (!curl) {
         out.error = "the network library could not start a request";
@@ -130,9 +177,11 @@ HttpResponse HttpFetch::get(const HttpRequestDef& def) {
     t.maxBytes = def.maxBytes;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     setOptions(curl, def, t, errorBuffer);
-    const CURLcode code = curl_easy_perform(curl);
+    const std::optional<CURLcode> finished = perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.status);
     curl_easy_cleanup(curl);
+    if (!finished) return cancelledResponse(out);
+    const CURLcode code = *finished;
 
     out.retryAfterSeconds = t.retryAfter;
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {

@@ -23,6 +23,7 @@ struct HttpResponse {
     std::string error;  // why it did not complete, or the HTTP error line
     bool tooLarge = false;
     bool timedOut = false;
+    bool cancelled = false;                   // ended by cancelAll
     std::optional<double> retryAfterSeconds;  // from a Retry-After header, seconds from now
 
     /// Completed with a 2xx status (or a file read).
@@ -38,6 +39,13 @@ class HttpFetch {
     static void initialise();
     /// "HTTP/1.1 404 Not Found" style text for a status.
     static std::string statusText(long status);
+
+    /// The game is quitting: every transfer in flight ends within a few hundredths of a
+    /// second (whatever the network does) and later ones fail at once, with `cancelled` set.
+    /// Thread-safe.
+    static void cancelAll();
+    /// Lets transfers run again after cancelAll (tests).
+    static void allowAgain();
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace sdk::remoteconfig {
 
 engine::WorkerThread& TaskWorkers::io() {
     engine::HttpFetch::initialise();  // before the worker: see HttpFetch::initialise
+    // The continuations' worker is made first so that it is destroyed last: the io worker
+    // finishes its jobs when it goes, and they hand their results on to the continuations.
+    continuations();
     static engine::WorkerThread worker({"remote config", 1});
     return worker;
 }
@@ -22,7 +25,7 @@ bool TaskWorkers::waitIdle(double timeoutSeconds) {
     const auto end = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
     for (;;) {
         const double left = std::chrono::duration<double>(end - Clock::now()).count();
-        if (left <= 0) return false;
+        if (left <= 0) return io().idle() && continuations().idle();
         if (!io().waitIdle(left)) return false;
         if (!continuations().waitIdle(std::chrono::duration<double>(end - Clock::now()).count()))
             return false;

@@ -4,10 +4,12 @@
 // the callbacks due then run on the sandbox's worker, and what game handlers post to the
 // main-thread queue runs at the start of the next frame.
 //
-// With settle on (headless and scripted runs) the frame also waits, within a time-out, for
-// the remote-configuration client and the web image downloads to finish what is under way,
-// so that runs on simulated time see their results at the same frame every time. Leave it
-// off in the window, where real time passes anyway.
+// With settle on (headless and scripted runs) the frame also waits for the
+// remote-configuration client and the web image downloads to finish what is under way, so
+// that runs on simulated time see their results at the same frame every time. The wait has a
+// budget for each spell of work: a server that does not answer costs a run that much real
+// time once (the frames then go on without waiting), not its whole time-out. Leave it off in
+// the window, where real time passes anyway.
 //
 // The module flushes the analytics events when the game quits and when it goes.
 
@@ -17,7 +19,9 @@ namespace sdk {
 
 struct ServicesModuleDef {
     bool settle = true;
-    double settleTimeoutSeconds = 15;
+    /// Real seconds the frames may wait in all for one spell of work; local servers and
+    /// files answer well within it.
+    double settleTimeoutSeconds = 1;
 };
 
 class ServicesModule : public engine::EngineModule {
@@ -28,7 +32,10 @@ class ServicesModule : public engine::EngineModule {
     void endFrame(engine::Engine& engine) override;
 
   private:
+    void settle();
+
     ServicesModuleDef def_;
+    double settleSpent_ = 0;  // real seconds waited since the services were last idle
     bool flushedOnQuit_ = false;
 };
 

@@ -7,9 +7,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 #include "engine/platform/http_fetch.h"
 #include "test_http_server.h"
@@ -25,6 +27,30 @@ TEST(HttpFetch, GivesTheBodyOfAnAnswer) {
     EXPECT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body, "{\"a\": 1}");
+}
+
+TEST(HttpFetch, CancellingEndsATransferThatGetsNoAnswerAtOnce) {
+    testhttp::TestHttpServer server;
+    server.route("/never", Route{200, "late", {}, 30});
+    engine::HttpResponse r;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread fetch([&] { r = engine::HttpFetch::get({server.url("/never"), 20}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    engine::HttpFetch::cancelAll();
+    const auto cancelledAt = std::chrono::steady_clock::now();
+    fetch.join();
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelledAt).count();
+    EXPECT_LT(waited, 0.5) << "after cancelAll, of "
+                           << std::chrono::duration<double>(cancelledAt - start).count();
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.error, "cancelled: the game is quitting");
+    const engine::HttpResponse later = engine::HttpFetch::get({server.url("/never"), 20});
+    EXPECT_TRUE(later.cancelled) << "a transfer after cancelAll does not start";
+    engine::HttpFetch::allowAgain();
+    server.route("/doc", Route{200, "ok"});
+    EXPECT_TRUE(engine::HttpFetch::get({server.url("/doc")}).ok());
 }
 
 TEST(HttpFetch, ReadsRetryAfterAsSecondsOrAsADate) {
