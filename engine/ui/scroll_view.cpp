@@ -1,6 +1,10 @@
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 
@@ -62,6 +66,30 @@ void ScrollView::pointerDrag(const Vec2& p) {
     if (!vertical) delta.y = 0;
     c->setAnchoredPosition(c->anchoredPosition() + delta);
     clampContent();
+}
+
+float ScrollView::overshoot(int axis) const {
+    auto* view = entity().getComponent<RectTransform>();
+    auto* c = content.get();
+    if (!view || !c) return 0.f;
+    const float shift = view->canvasRect().min[axis] - c->canvasRect().min[axis];
+    return shift - std::clamp(shift, 0.f, travel(axis));
+}
+
+void ScrollView::onLateUpdate() {
+    auto* c = content.get();
+    if (pressed_ || !c) return;
+    const float dt = entity().scene().engine().time().unscaledDeltaTime;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical)) continue;
+        const float gap = overshoot(axis);
+        if (std::abs(gap) < 1e-3f) continue;  // in range, up to rounding
+        float step = gap * (1.f - std::exp(-dt / kElasticity));
+        if (std::abs(gap - step) < 0.5f) step = gap;
+        Vec2 p = c->anchoredPosition();
+        p[axis] += step;
+        c->setAnchoredPosition(p);
+    }
 }
 
 void ScrollView::clampContent() {

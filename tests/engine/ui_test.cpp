@@ -122,6 +122,66 @@ TEST_F(UiTest, ScrollViewNormalizedPositionMovesContent) {
     EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.f, 1e-4f);
 }
 
+// Code can leave a row out of range (the level lists scroll to the newest level by a fixed
+// amount); the view brings it back by itself over the next frames, unless it is held.
+TEST_F(UiTest, ScrollContentLeftOutOfRangeSpringsBackOnItsOwn) {
+    struct Case {
+        const char* name;
+        float width;  // of the content, in a 500 wide view
+        float moved;  // the content's left edge from the view's
+        float restingLeft;
+    };
+    const Case cases[] = {
+        {"past the far end", 1500, -5000, -1000},
+        {"before the near end", 1500, 300, 0},
+        {"a row shorter than the view, shifted away", 300, -2000, 0},
+        {"in range stays", 1500, -600, -600},
+    };
+    for (const Case& c : cases) {
+        Entity& view = widget(c.name, nullptr, {0.5f, 0.5f}, {500, 100});
+        auto& scroll = view.addComponent<ScrollView>();
+        Entity& content = engine.activeScene()->createEntity("Content", &view);
+        auto& crt = content.addComponent<RectTransform>();
+        crt.anchorMin = crt.anchorMax = {0, 0.5f};
+        crt.pivot = {0, 0.5f};
+        crt.setOffsetMin({c.moved, -50});
+        crt.setOffsetMax({c.moved + c.width, 50});
+        scroll.content = Ref<RectTransform>(crt);
+        frame();
+        frame();
+        if (c.moved != c.restingLeft) {
+            const float left = crt.offsetMin().x;
+            EXPECT_NE(left, c.moved) << c.name << ": it starts moving back at once";
+            EXPECT_NE(left, c.restingLeft) << c.name << ": it eases back, it does not jump";
+        }
+        runFor(1.0);
+        EXPECT_NEAR(crt.offsetMin().x, c.restingLeft, 1e-3f) << c.name;
+        EXPECT_FLOAT_EQ(crt.offsetMin().y, -50) << c.name << ": the fixed axis is left alone";
+        view.setActive(false);
+    }
+}
+
+TEST_F(UiTest, ScrollContentHeldByThePlayerStaysWhereTheDragPutsIt) {
+    Entity& view = widget("View", nullptr, {0.5f, 0.5f}, {500, 100});
+    view.addComponent<Image>();
+    auto& scroll = view.addComponent<ScrollView>();
+    Entity& content = engine.activeScene()->createEntity("Content", &view);
+    auto& crt = content.addComponent<RectTransform>();
+    crt.anchorMin = crt.anchorMax = {0, 0.5f};
+    crt.pivot = {0, 0.5f};
+    crt.setOffsetMin({0, -50});
+    crt.setOffsetMax({300, 50});  // shorter than the view: a drag can move it out of place
+    scroll.content = Ref<RectTransform>(crt);
+    UiEvents ui(engine);
+    ui.pointerDown(0, px({960, 540}));
+    ui.pointerMove(0, px({960 + 150, 540}));
+    runFor(0.5);
+    EXPECT_FLOAT_EQ(crt.offsetMin().x, 150.f) << "held: no spring";
+    ui.pointerUp(0, px({960 + 150, 540}));
+    runFor(1.0);
+    EXPECT_NEAR(crt.offsetMin().x, 0.f, 1e-3f);
+}
+
 TEST_F(UiTest, CanvasScalesReferenceToScreenAndBack) {
     auto* c = canvas->getComponent<Canvas>();
     EXPECT_NEAR(c->scaleFactor(), 2.f / 3.f, 1e-5f);

@@ -93,6 +93,31 @@ TEST_F(Levels, TheListsHoldSixtySixtyAndTenButtonsEachBoundToItsLevel) {
     }
 }
 
+// However far the newest-level shift overshoots the row, the list brings its buttons back
+// into view once it is shown: with every level unlocked the newest is in view, and beyond
+// (skip rewards go past 60) the list is not an empty strip.
+TEST_F(Levels, AListShiftedPastItsEndShowsItsNewestLevelsOnceShown) {
+    for (int unlocked : {60, 62, 75}) {
+        engine::Prefs::deleteAll();
+        engine::Prefs::setInt("unlockModernlevels", unlocked);
+        game::MenuManager& menu = startMenu();
+        menu.MainMenubtn("Modern");
+        runFor(1.0);
+        const engine::Rect view =
+            menu.modernLevelPanel->getComponent<engine::RectTransform>()->canvasRect();
+        int inView = 0;
+        for (auto& child : menu.modernlevelunlock->children()) {
+            const engine::Rect r = child->getComponent<engine::RectTransform>()->canvasRect();
+            if (r.min.x >= view.min.x - 0.01f && r.max.x <= view.max.x + 0.01f) ++inView;
+        }
+        EXPECT_GE(inView, 10) << unlocked << " unlocked";
+        const engine::Rect newest =
+            menu.modernlevelunlock->child(59)->getComponent<engine::RectTransform>()->canvasRect();
+        EXPECT_LE(newest.max.x, view.max.x + 0.01f) << unlocked << ": level 60 in view";
+        EXPECT_GE(newest.min.x, view.min.x - 0.01f) << unlocked << ": level 60 in view";
+    }
+}
+
 // The edge offsets move by the shift from whatever the scene laid out.
 TEST_F(Levels, TheScrollActsOnTheRowsOwnEdgeOffsets) {
     engine::Prefs::setInt("unlockMultilevels", 5);
