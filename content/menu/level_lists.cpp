@@ -71,7 +71,8 @@ void buildModeSelection(MenuScene& m) {
     labelSize(menuButton(m, p, "City", "CITY", {0.5f, 0.55f}, {420, 260}), 56.f);
     labelSize(menuButton(m, p, "multiLevel", "MULTI-LEVEL", {0.74f, 0.55f}, {420, 260}), 56.f);
     menuButton(m, p, "BackModeselect", "BACK", {0.08f, 0.92f}, {220, 80});
-    menuOp(m, p, "PromoBrannoc", "Brannoc", "AD_BrannocModeSelection", {0.5f, 0.18f}, {300, 90})
+    // Above the bottom strip, where the banner ad sits.
+    menuOp(m, p, "PromoBrannoc", "Brannoc", "AD_BrannocModeSelection", {0.5f, 0.27f}, {300, 90})
         .entity()
         .getComponent<engine::Image>()
         ->color = kCalm;

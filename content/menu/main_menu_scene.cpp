@@ -47,7 +47,9 @@ void coinIcon(MenuScene& m, engine::Entity& on, float size, engine::Vec2 positio
 }  // namespace menu
 
 // Drawing order follows the build order: the screens, then the pop-ups, then the loading
-// panel over everything.
+// panel over everything. The coin bar shows over the screens where coins are earned or
+// spent; settings, the exit confirmation and the pop-ups cover it (settings shows the
+// rectangle ad where it sits).
 void buildMainMenu(engine::Scene& scene) {
     engine::Entity& controller = scene.createEntity("MenuManager");
     game::MenuManager& manager = controller.addComponent<game::MenuManager>();
@@ -65,12 +67,12 @@ void buildMainMenu(engine::Scene& scene) {
     menu::buildGaragePanel(m);
     menu::buildModeSelection(m);
     menu::buildLevelPanel(m);
+    menu::buildDailyRewardPanel(m);
+    menu::buildCoinBar(m);
     menu::buildSettingsPanel(m);
     menu::buildExitPanel(m);
     menu::buildModeCompletePanels(m);
     menu::buildRewardedOffer(m);
-    menu::buildDailyRewardPanel(m);
-    menu::buildCoinBar(m);
     menu::buildLoadingPanel(m);
     menu::buildPromotionTiles(m);
 }

@@ -146,12 +146,14 @@ void buildSettingsPanel(MenuScene& m) {
     menuButton(m, p, "Backtruckselect", "BACK", {0.08f, 0.92f}, {220, 80});
 }
 
+// The question and its answers sit right of the middle: the rectangle ad the exit shows takes
+// the upper left.
 void buildExitPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "ExitPanel", kBackdrop);
     m.menu.MainmenuPanels[game::MenuManager::kExitPanel] = Ref<engine::Entity>(p);
-    title(m, p, "Leave the car park?", {0.5f, 0.62f}, 80.f);
-    menuButton(m, p, "Tick", "YES", {0.4f, 0.42f}, {260, 110});
-    menuButton(m, p, "Cross", "NO", {0.6f, 0.42f}, {260, 110});
+    title(m, p, "Leave the car park?", {0.71f, 0.62f}, 80.f);
+    menuButton(m, p, "Tick", "YES", {0.62f, 0.42f}, {260, 110});
+    menuButton(m, p, "Cross", "NO", {0.8f, 0.42f}, {260, 110});
 }
 
 void buildModeCompletePanels(MenuScene& m) {
@@ -176,10 +178,12 @@ void buildRewardedOffer(MenuScene& m) {
     m.menu.noThanksBtn = Ref<engine::Entity>(noThanks.entity());
 }
 
+// The title right of the middle and the bar below the middle: loading bars show the rectangle
+// ad at the upper left.
 void buildLoadingPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "LoadingPanel", {0.05f, 0.06f, 0.09f, 1.f});
     m.menu.MainmenuPanels[game::MenuManager::kLoadingPanel] = Ref<engine::Entity>(p);
-    title(m, p, "PARKADE", {0.5f, 0.62f}, 120.f);
+    title(m, p, "PARKADE", {0.71f, 0.62f}, 120.f);
     engine::Slider& bar = slider(m, p, "LoadingBar", {0.5f, 0.34f}, {1000, 40}, 100.f, 0.f);
     bar.interactable = false;
     m.menu.sliderBar = Ref<engine::Slider>(bar);

@@ -11,6 +11,10 @@ namespace {
 
 using engine::Ref;
 
+// The mode-selection tile: below the mode cards and above the bottom strip of the banner ad.
+constexpr engine::Vec2 kModesTile{0.86f, 0.28f};
+constexpr engine::Vec2 kModesTileSize{240.f, 240.f};
+
 // A picture tile that opens its link when pressed.
 engine::RawImage& tile(MenuScene& m, engine::Entity& parent, const std::string& name,
                        engine::Vec2 anchor, engine::Vec2 size, game::GetImageFromURL& promo,
@@ -33,10 +37,10 @@ void buildPromotionTiles(MenuScene& m) {
     promo.rawImageMainMenu = Ref<engine::RawImage>(tile(
         m, *mainPanel, "PromoTileMainMenu", {0.86f, 0.5f}, {340, 340}, promo, "OpenStoreMainMenu"));
     promo.rawImage = Ref<engine::RawImage>(
-        tile(m, *modes, "PromoTile", {0.86f, 0.2f}, {300, 300}, promo, "OpenStore"));
+        tile(m, *modes, "PromoTile", kModesTile, kModesTileSize, promo, "OpenStore"));
 
     engine::Button& fallback =
-        menuOp(m, *modes, "PromoDefault", "Brannoc", "AD_Brannoc", {0.86f, 0.2f}, {300, 300});
+        menuOp(m, *modes, "PromoDefault", "Brannoc", "AD_Brannoc", kModesTile, kModesTileSize);
     fallback.entity().getComponent<engine::Image>()->color = kCalm;
     labelSize(fallback, 52.f);
     fallback.entity().setActive(false);

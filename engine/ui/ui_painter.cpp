@@ -56,7 +56,9 @@ float screenTurn(const Entity& e) {
     return -std::atan2(x.y, x.x);  // canvas y points up, the screen's down
 }
 
-std::vector<const Canvas*> rootCanvasesBottomUp(const Engine& engine) {
+}  // namespace
+
+std::vector<const Canvas*> UiPainter::rootCanvasesBottomUp(const Engine& engine) {
     auto all = engine.findComponents<Canvas>();
     std::vector<const Canvas*> roots;
     for (Canvas* c : all) {
@@ -69,8 +71,6 @@ std::vector<const Canvas*> rootCanvasesBottomUp(const Engine& engine) {
     });
     return roots;
 }
-
-}  // namespace
 
 void UiPainter::paint(const Engine& engine, UiDrawList& out) {
     for (const Canvas* c : rootCanvasesBottomUp(engine)) paintCanvas(*c, out);

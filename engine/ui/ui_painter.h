@@ -6,6 +6,8 @@
 // A slider built without a fill or a handle still shows its value: the painter draws a
 // fill up to the value and, when it can be dragged, a round knob at the value.
 
+#include <vector>
+
 #include "engine/ui/ui_draw_list.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ class UiPainter {
   public:
     /// Every canvas of the loaded scenes, bottom first.
     static void paint(const Engine& engine, UiDrawList& out);
+    /// The active canvases that are not nested in another, in the order they are drawn.
+    static std::vector<const Canvas*> rootCanvasesBottomUp(const Engine& engine);
     static void paintCanvas(const Canvas& canvas, UiDrawList& out);
     /// A canvas rect in screen pixels (min top left).
     static Rect toScreen(const Canvas& canvas, const Rect& canvasRect);

@@ -8,10 +8,13 @@
 
 #include "engine/console/command_helpers.h"
 #include "engine/console/console.h"
+#include "engine/core/engine.h"
+#include "engine/core/screen.h"
 #include "engine/platform/app_state.h"
 #include "engine/platform/local_clock.h"
 #include "engine/platform/reachability.h"
 #include "engine/platform/safe_json.h"
+#include "engine/ui/ui_screen_items.h"
 #include "sdk/remoteconfig/remote_config_service.h"
 #include "sdk/sandbox/ad_sandbox.h"
 
@@ -229,6 +232,63 @@ CommandResult expectShown(ConsoleContext&, const CommandArgs& a) {
     return engine::expected(engine::cat(*want, " shows of ", kindText(a)), engine::cat(shown));
 }
 
+constexpr const char* kAdsClearUsage = "expect ads-clear [WIDTHxHEIGHT…]";
+
+std::string describe(const engine::Rect& r) {
+    return engine::cat(static_cast<int>(r.min.x), ",", static_cast<int>(r.min.y), " ",
+                       static_cast<int>(r.size().x), "x", static_cast<int>(r.size().y));
+}
+
+engine::Rect screenRect(const PixelRect& r) {
+    return {{static_cast<float>(r.x), static_cast<float>(r.y)},
+            {static_cast<float>(r.x + r.width), static_cast<float>(r.y + r.height)}};
+}
+
+// What lies under the banners and rectangles on screen now, laid out for a w x h screen.
+std::vector<std::string> coveredOn(engine::Engine& engine, int w, int h) {
+    const int oldW = engine::Screen::width(), oldH = engine::Screen::height();
+    engine::Screen::setSize(w, h);
+    const auto items = engine::uiScreenItems(engine);
+    engine::Screen::setSize(oldW, oldH);
+    std::vector<std::string> covered;
+    for (const BannerOnScreen& b : AdSandbox::instance().screen().visibleBanners(w, h)) {
+        const engine::Rect ad = screenRect(b.rect);
+        const char* where =
+            b.state.placement.top ? "top" : screenPositionName(b.state.placement.position);
+        for (const engine::UiScreenItem& item : items)
+            if (engine::overlapArea(ad, item.screen) > 0.f)
+                covered.push_back(engine::cat(
+                    item.entity->path(),
+                    item.kind == engine::UiScreenItem::Kind::Text ? " (text " : " (control ",
+                    describe(item.screen), ") under the ", formatName(b.state.format), " at ",
+                    where, " (", describe(ad), ") on ", w, "x", h));
+    }
+    return covered;
+}
+
+// No control a player can press and no text they read lies under a banner or rectangle on
+// screen now, on each screen size given (the current one by default). Full-screen ads cover
+// the game by design and are left out.
+CommandResult expectAdsClear(ConsoleContext& ctx, const CommandArgs& a) {
+    std::vector<std::pair<int, int>> sizes;
+    for (std::size_t i = 2; i < a.size(); ++i) {
+        const auto x = a[i].find('x');
+        auto w = engine::parseInt(std::string_view(a[i]).substr(0, x));
+        auto h = x == std::string::npos ? std::nullopt
+                                        : engine::parseInt(std::string_view(a[i]).substr(x + 1));
+        if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384)
+            return engine::usageError(kAdsClearUsage);
+        sizes.emplace_back(static_cast<int>(*w), static_cast<int>(*h));
+    }
+    if (sizes.empty()) sizes.emplace_back(engine::Screen::width(), engine::Screen::height());
+    std::string list;
+    for (auto [w, h] : sizes)
+        for (const std::string& c : coveredOn(ctx.engine(), w, h))
+            list += (list.empty() ? "" : "; ") + c;
+    if (list.empty()) return CommandResult::success();
+    return engine::expected("nothing a player needs under the ads", list);
+}
+
 }  // namespace
 
 void addServiceCommands(engine::Console& console) {
@@ -239,6 +299,7 @@ void addServiceCommands(engine::Console& console) {
     console.addCommand("app", kAppUsage, app);
     console.addExpectation("showing", kShowingUsage, expectShowing);
     console.addExpectation("shown", kShownUsage, expectShown);
+    console.addExpectation("ads-clear", kAdsClearUsage, expectAdsClear);
 }
 
 }  // namespace sdk
