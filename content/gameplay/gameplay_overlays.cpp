@@ -5,6 +5,7 @@
 #include "content/gameplay/gameplay_scene_parts.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/ui/slider.h"
+#include "game/ads/AdsControlPanel.h"
 #include "game/ads/SetRewardType.h"
 
 namespace content::gameplay {
@@ -70,6 +71,7 @@ void buildAdControl(GameplayScene& g) {
     game::GameManager& m = g.manager;
     engine::Entity& p = overlay(g, "AdsControlPanel", {0.02f, 0.03f, 0.05f, 0.6f});
     m.adsControlPanel = Ref<engine::Entity>(p);
+    p.addComponent<game::AdsControlPanel>();  // no rectangle over the offer
     engine::Entity& c = card(g, p, "Card", {0.5f, 0.56f}, {900, 560});
     title(g, c, "NO ADS FOR 24 HOURS", {0.5f, 0.84f}, 64.f);
     uiText(g.scene, "Offer", c, "Watch five videos, then play a whole day without ads.",

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_module.h"
 #include "engine/render/light.h"
+#include "game/ads/AdsCalling.h"
 
 namespace content {
 namespace gameplay {
@@ -75,6 +76,8 @@ void buildLevelScene(engine::Scene& scene, const char* mode) {
     gameplay::buildHud(g);
     gameplay::buildEndPanels(g);
     gameplay::buildOverlays(g);
+    // Starts the gameplay banner when the level opens online.
+    scene.createEntity("AdsCalling").addComponent<game::AdsCalling>();
 }
 
 }  // namespace

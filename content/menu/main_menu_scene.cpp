@@ -75,6 +75,7 @@ void buildMainMenu(engine::Scene& scene) {
     menu::buildRewardedOffer(m);
     menu::buildLoadingPanel(m);
     menu::buildPromotionTiles(m);
+    menu::buildNativeAdCard(m);
 }
 
 }  // namespace content

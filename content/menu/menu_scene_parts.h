@@ -61,6 +61,7 @@ void buildRewardedOffer(MenuScene& m);
 void buildDailyRewardPanel(MenuScene& m);
 void buildLoadingPanel(MenuScene& m);
 void buildPromotionTiles(MenuScene& m);
+void buildNativeAdCard(MenuScene& m);
 void buildMenuAudio(MenuScene& m);
 
 }  // namespace content::menu
