@@ -74,6 +74,10 @@ void registerVehicleClasses() {
         .computed("wheelAngle", engine::FieldKind::Float,
                   [](SteeringWheelControl& w) -> engine::FieldValue {
                       return static_cast<double>(w.wheelAngle());
+                  })
+        .computed("scale", engine::FieldKind::Float,
+                  [](SteeringWheelControl& w) -> engine::FieldValue {
+                      return static_cast<double>(w.entity().transform().localScale().x);
                   });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "game/gameplay/LevelManagerCore.h"
 #include "vehicle/dashboard_gear_button.h"
 #include "vehicle/mobile_button.h"
 #include "vehicle/steering_wheel_control.h"
@@ -179,6 +180,35 @@ DrivingControls buildDrivingControls(engine::Scene& scene, Entity& parent) {
     out.orbitButton =
         &cameraButton(scene, *out.root, "OrbitButton", "360", 30.f, "CameraMove", "ChangeCam");
     return out;
+}
+
+void fillDrivingControlFields(game::LevelManagerCore& m, const DrivingControls& c) {
+    engine::Ref<engine::RectTransform>* controls[] = {&m.Racebtn,          &m.gasebtn,
+                                                      &m.steeringbtn,      &m.gearbtn,
+                                                      &m.controllerbtn,    &m.rightControllerbtn,
+                                                      &m.leftcontrollerbtn};
+    engine::Ref<engine::RectTransform>* left[] = {&m.leftRace,
+                                                  &m.leftGase,
+                                                  &m.leftSteering,
+                                                  &m.leftGear,
+                                                  &m.leftControllerbtn,
+                                                  &m.leftRightbtnController,
+                                                  &m.leftLeftbtnController};
+    engine::Ref<engine::RectTransform>* right[] = {&m.rightRace,
+                                                   &m.rightGase,
+                                                   &m.rightSteering,
+                                                   &m.rightGear,
+                                                   &m.rightController,
+                                                   &m.rightRightbtnController,
+                                                   &m.rightLeftbtnController};
+    for (std::size_t i = 0; i < c.controls.size(); ++i) {
+        *controls[i] = c.controls[i];
+        *left[i] = c.leftPlaces[i];
+        *right[i] = c.rightPlaces[i];
+    }
+    m.buttoncontrl = c.buttoncontrl;
+    m.Steeringcontrl = c.Steeringcontrl;
+    m.SteeringWheel = c.SteeringWheel;
 }
 
 }  // namespace content

@@ -26,6 +26,10 @@
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 
+namespace game {
+class LevelManagerCore;
+}
+
 namespace content {
 
 struct DrivingControls {
@@ -45,5 +49,8 @@ struct DrivingControls {
 /// Builds the controls under a UI parent (a canvas or a panel stretched over it). Call
 /// inside an engine build scope.
 DrivingControls buildDrivingControls(engine::Scene& scene, engine::Entity& parent);
+
+/// Hands the controls, their places, the groups and the wheel to the manager's scene fields.
+void fillDrivingControlFields(game::LevelManagerCore& manager, const DrivingControls& controls);
 
 }  // namespace content

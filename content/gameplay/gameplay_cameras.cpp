@@ -1,6 +1,8 @@
-// The cameras of a level scene: the chase camera on the player's car and the camera shown
-// with the level-complete panel (a slow view of the lot from above).
+// The cameras of a level scene: the gameplay camera rig (the chase camera with its five
+// angles, and the orbit view) and the camera shown with the level-complete panel (a slow
+// view of the lot from above).
 
+#include "content/gameplay/camera_rig.h"
 #include "content/gameplay/gameplay_scene_parts.h"
 #include "engine/render/camera.h"
 #include "vehicle/chase_camera.h"
@@ -8,12 +10,12 @@
 namespace content::gameplay {
 
 void buildCameras(GameplayScene& g) {
-    engine::Entity& main = g.scene.createEntity("Main Camera");
-    main.setTag("MainCamera");
-    main.addComponent<engine::Camera>().fieldOfView = 60.f;
-    auto& chase = main.addComponent<vehicle::ChaseCamera>();
-    chase.distance = 7.5f;
-    chase.height = 3.4f;
+    // The five angles and the orbit view; the orbit learns the wheel from the driving display.
+    const CameraRig rig = buildCameraRig(g.scene, nullptr, nullptr);
+    auto* chase = rig.mainCamera->getComponent<vehicle::ChaseCamera>();
+    chase->distance = 7.5f;
+    chase->height = 3.4f;
+    g.orbit = rig.move;
 
     engine::Entity& complete = g.scene.createEntity("LevelCompleteCamera");
     complete.transform().setPosition({0.f, 16.f, -10.f});

@@ -1,21 +1,20 @@
 // The in-play display: panel 3 (pause, settings, reset, skip, the crash count, the mode, the
 // speed mode), panel 4 (the level's goal, hidden on a win), the driving controls with their
-// left- and right-hand places, and the start countdown.
+// left- and right-hand places and the camera buttons (driving_controls), and the start
+// countdown.
 //
 // The top-right corner stays clear for the Gameplay small banner; the driving controls sit
 // along the bottom, where no banner is shown during play.
 
+#include "content/gameplay/driving_controls.h"
 #include "content/gameplay/gameplay_scene_parts.h"
 #include "content/gameplay/level_start_cue.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/core/strings.h"
-#include "engine/ui/slider.h"
 #include "game/ads/SetRewardType.h"
+#include "game/gameplay/CameraMove.h"
 #include "game/gameplay/GoCr.h"
 #include "game/gameplay/changeSpeed.h"
-#include "vehicle/dashboard_gear_button.h"
-#include "vehicle/mobile_button.h"
-#include "vehicle/steering_wheel_control.h"
 
 namespace content::gameplay {
 namespace {
@@ -25,23 +24,6 @@ using engine::Vec2;
 
 engine::RectTransform& rectOf(engine::Entity& e) {
     return *e.getComponent<engine::RectTransform>();
-}
-
-// A place of the hand layout: an empty rect of the control's size.
-Ref<engine::RectTransform> place(GameplayScene& g, engine::Entity& parent, const std::string& name,
-                                 Vec2 anchor, Vec2 size, Vec2 position) {
-    return Ref<engine::RectTransform>(
-        rectOf(uiObject(g.scene, name, parent, anchor, size, position)));
-}
-
-engine::Entity& pedal(GameplayScene& g, engine::Entity& parent, const std::string& name,
-                      const std::string& label, vehicle::MobileButtonRole role, Vec2 size,
-                      engine::Vec4 colour) {
-    engine::Image& image = uiImage(g.scene, name, parent, {1.f, 0.f}, size, colour);
-    image.sprite = "Rounded";
-    image.entity().addComponent<vehicle::MobileButton>(role);
-    uiText(g.scene, "Label", image.entity(), label, {0.5f, 0.5f}, size, {}, 36.f).color = kInk;
-    return image.entity();
 }
 
 void buildTopBar(GameplayScene& g, engine::Entity& hud) {
@@ -107,111 +89,6 @@ void buildSpeedMode(GameplayScene& g, engine::Entity& hud) {
                  engine::cat("changeSpeed", caps[i]));
 }
 
-// The driving controls: pedals, gear lever and handbrake on one side, the steering wheel or
-// the left-right buttons on the other. Each control has a place in both layouts.
-engine::Entity& buildControls(GameplayScene& g, engine::Entity& hud) {
-    game::GameManager& m = g.manager;
-    engine::Entity& controls =
-        uiObject(g.scene, "Controls", hud, {0.5f, 0.f}, {1920, 520}, {0, 260});
-    const Vec2 pedalSize{170, 250}, brakeSize{170, 190}, gearSize{120, 260}, handSize{170, 120};
-    const Vec2 wheelSize{260, 260}, arrowSize{190, 190};
-
-    engine::Entity& gas =
-        pedal(g, controls, "Race", "GAS", vehicle::MobileButtonRole::Gas, pedalSize, kGo);
-    engine::Entity& brake =
-        pedal(g, controls, "Gase", "BRAKE", vehicle::MobileButtonRole::Brake, brakeSize, kWarn);
-    engine::Entity& handbrake = pedal(g, controls, "Handbrake", "HAND",
-                                      vehicle::MobileButtonRole::Handbrake, handSize, kCalm);
-    engine::Image& gear = uiImage(g.scene, "Gear", controls, {1.f, 0.f}, gearSize, kCard);
-    gear.sprite = "Rounded";
-    engine::Slider& lever = gear.entity().addComponent<engine::Slider>();
-    lever.minValue = 0.f;
-    lever.maxValue = 2.f;
-    lever.wholeNumbers = true;
-    engine::Image& knob = uiImage(g.scene, "Knob", gear.entity(), {0.5f, 0.5f}, {100, 56}, kInk);
-    knob.sprite = "Rounded";
-    lever.handleRect = Ref<engine::RectTransform>(rectOf(knob.entity()));
-    auto& gearButton = gear.entity().addComponent<vehicle::DashboardGearButton>();
-    gearButton.gearSlider = Ref<engine::Slider>(lever);
-    uiText(g.scene, "Label", gear.entity(), "GEAR", {0.5f, 0.85f}, {gearSize.x, 50}, {}, 28.f)
-        .color = kInk;
-
-    // The steering wheel (shown for the wheel method) and the left-right buttons.
-    engine::Entity& wheelGroup =
-        uiObject(g.scene, "SteeringWheelGroup", controls, {0.5f, 0.5f}, {1920, 520});
-    engine::Image& wheel = uiImage(g.scene, "SteeringWheel", wheelGroup, {0.f, 0.f}, wheelSize,
-                                   {0.85f, 0.87f, 0.9f, 0.9f});
-    wheel.sprite = "SteeringWheel";
-    wheel.entity().addComponent<vehicle::SteeringWheelControl>();
-    engine::Entity& arrowGroup =
-        uiObject(g.scene, "LeftRightGroup", controls, {0.5f, 0.5f}, {1920, 520});
-    engine::Entity& left =
-        pedal(g, arrowGroup, "Left", "<", vehicle::MobileButtonRole::Left, arrowSize, kCard);
-    engine::Entity& right =
-        pedal(g, arrowGroup, "Right", ">", vehicle::MobileButtonRole::Right, arrowSize, kCard);
-    arrowGroup.setActive(false);
-
-    m.Racebtn = Ref<engine::RectTransform>(rectOf(gas));
-    m.gasebtn = Ref<engine::RectTransform>(rectOf(brake));
-    m.steeringbtn = Ref<engine::RectTransform>(rectOf(wheel.entity()));
-    m.gearbtn = Ref<engine::RectTransform>(rectOf(gear.entity()));
-    m.controllerbtn = Ref<engine::RectTransform>(rectOf(handbrake));
-    m.rightControllerbtn = Ref<engine::RectTransform>(rectOf(right));
-    m.leftcontrollerbtn = Ref<engine::RectTransform>(rectOf(left));
-    m.SteeringWheel = Ref<engine::Entity>(wheel.entity());
-    m.buttoncontrl = Ref<engine::Entity>(wheelGroup);
-    m.Steeringcontrl = Ref<engine::Entity>(arrowGroup);
-
-    // Right-hand layout: pedals on the right, steering on the left; the left-hand layout
-    // mirrors it.
-    struct Pair {
-        Ref<engine::RectTransform>& left;
-        Ref<engine::RectTransform>& right;
-        const char* name;
-        Vec2 size;
-        float x, y;  // centre in the right-hand layout, from the bottom-left corner
-    };
-    const Pair pairs[] = {
-        {m.leftRace, m.rightRace, "Race", pedalSize, 1790, 170},
-        {m.leftGase, m.rightGase, "Gase", brakeSize, 1590, 140},
-        {m.leftSteering, m.rightSteering, "Steering", wheelSize, 250, 250},
-        {m.leftGear, m.rightGear, "Gear", gearSize, 1410, 170},
-        {m.leftControllerbtn, m.rightController, "Handbrake", handSize, 1590, 330},
-        {m.leftRightbtnController, m.rightRightbtnController, "Right", arrowSize, 360, 150},
-        {m.leftLeftbtnController, m.rightLeftbtnController, "Left", arrowSize, 140, 150},
-    };
-    engine::Entity& places = uiObject(g.scene, "Places", controls, {0.5f, 0.5f}, {1920, 520});
-    for (const Pair& p : pairs) {
-        p.right = place(g, places, engine::cat("Right", p.name), {0.f, 0.f}, p.size, {p.x, p.y});
-        p.left =
-            place(g, places, engine::cat("Left", p.name), {0.f, 0.f}, p.size, {1920.f - p.x, p.y});
-    }
-    // The controls start on their right-hand places; the manager moves them from the setting.
-    for (auto* control : {&m.Racebtn, &m.gasebtn, &m.steeringbtn, &m.gearbtn, &m.controllerbtn,
-                          &m.rightControllerbtn, &m.leftcontrollerbtn}) {
-        engine::RectTransform& r = *control->get();
-        r.anchorMin = r.anchorMax = {0.f, 0.f};
-    }
-    rectOf(gas).setAnchoredPosition({1790, 170});
-    rectOf(brake).setAnchoredPosition({1590, 140});
-    rectOf(wheel.entity()).setAnchoredPosition({250, 250});
-    rectOf(gear.entity()).setAnchoredPosition({1410, 170});
-    rectOf(handbrake).setAnchoredPosition({1590, 330});
-    rectOf(right).setAnchoredPosition({360, 150});
-    rectOf(left).setAnchoredPosition({140, 150});
-
-    // The hand switch: the button that switches to the other side is the one shown.
-    m.LeftHandControlBtn =
-        Ref<engine::Entity>(managerOp(g, hud, "LeftHand", "LEFT HAND", "LeftHandControls",
-                                      {0.f, 1.f}, {220, 70}, {165, -410})
-                                .entity());
-    m.RightHandControlBtn =
-        Ref<engine::Entity>(managerOp(g, hud, "RightHand", "RIGHT HAND", "RightHandControls",
-                                      {0.f, 1.f}, {220, 70}, {165, -410})
-                                .entity());
-    return controls;
-}
-
 // The start countdown: READY, STEADY, GO!, then the whole object hides itself. It holds the
 // driving controls, which it hides when the car has parked.
 void buildCountdown(GameplayScene& g, engine::Entity& controls) {
@@ -240,7 +117,10 @@ void buildHud(GameplayScene& g) {
     buildTopBar(g, hud);
     buildSpeedMode(g, hud);
     g.manager.GameManagerpanels[game::GameManager::kPlayPanel] = Ref<engine::Entity>(hud);
-    buildCountdown(g, buildControls(g, hud));
+    const DrivingControls controls = buildDrivingControls(g.scene, hud);
+    fillDrivingControlFields(g.manager, controls);
+    if (g.orbit) g.orbit->mySteer = Ref<engine::Entity>(controls.SteeringWheel);
+    buildCountdown(g, *controls.root);
 
     // Left of the middle: the top-right half belongs to the Gameplay small banner.
     engine::Entity& goal = card(g, g.canvas, "GoalPanel", {0.f, 1.f}, {300, 110});

@@ -3,6 +3,7 @@
 // the New small banner and the leave-level loading panel over everything.
 
 #include "content/gameplay/gameplay_scene_parts.h"
+#include "content/gameplay/level_settings_panel.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/ui/slider.h"
 #include "game/ads/AdsControlPanel.h"
@@ -32,38 +33,11 @@ engine::Slider& slider(GameplayScene& g, engine::Entity& parent, const std::stri
     return s;
 }
 
-// The in-level settings: steering method, wheel size, music. The rectangle moves to the top
-// right while it is open, so the card keeps to the left half.
+// The in-level settings (content/gameplay/level_settings_panel): steering method, hand,
+// wheel size, music. The rectangle moves to the top right while it is open, so the panel
+// keeps to the left.
 void buildSettings(GameplayScene& g) {
-    game::GameManager& m = g.manager;
-    engine::Entity& p = overlay(g, "SettingsPanel", {0.02f, 0.03f, 0.05f, 0.6f});
-    m.settingsPanel = Ref<engine::Entity>(p);
-    engine::Entity& c = card(g, p, "Card", {0.27f, 0.55f}, {900, 760});
-    title(g, c, "SETTINGS", {0.5f, 0.91f}, 70.f);
-    managerOp(g, c, "Steering", "WHEEL", "steeringControl", {0.2f, 0.76f}, {240, 90});
-    managerOp(g, c, "Tilt", "TILT", "TiltControl", {0.5f, 0.76f}, {240, 90});
-    managerOp(g, c, "Buttons", "BUTTONS", "btnControl", {0.8f, 0.76f}, {240, 90});
-
-    uiText(g.scene, "WheelSize", c, "WHEEL SIZE", {0.22f, 0.6f}, {300, 50}, {}, 34.f).color = kInk;
-    engine::Slider& size =
-        slider(g, c, "SteeringSlider", {0.64f, 0.6f}, {460, 40}, 0.5f, 1.5f, 1.5f);
-    size.onValueChanged.push_back({"GameManager", "SteeringSize", {}, {}});
-    m.SteeringSlider = Ref<engine::Entity>(size.entity());
-
-    uiText(g.scene, "MusicVolume", c, "MUSIC", {0.22f, 0.46f}, {300, 50}, {}, 34.f).color = kInk;
-    engine::Slider& music = slider(g, c, "MusicSlider", {0.64f, 0.46f}, {460, 40}, 0.f, 1.f, 0.5f);
-    music.onValueChanged.push_back({"GameManager", "Music", {}, {}});
-
-    managerOp(g, c, "PreviousMusic", "<", "PreviousMusic", {0.25f, 0.3f}, {120, 90});
-    engine::Button& pause =
-        managerOp(g, c, "PauseMusic", "MUSIC ON", "StopMusic", {0.5f, 0.3f}, {280, 90});
-    engine::Button& play =
-        managerOp(g, c, "PlayMusic", "MUSIC OFF", "StopMusic", {0.5f, 0.3f}, {280, 90});
-    pause.entity().setActive(false);
-    m.PauseMusicbtn = Ref<engine::Entity>(pause.entity());
-    m.PlayMusicbtn = Ref<engine::Entity>(play.entity());
-    managerOp(g, c, "NextMusic", ">", "NextMusic", {0.75f, 0.3f}, {120, 90});
-    managerOp(g, c, "OK", "OK", "settingOK", {0.5f, 0.11f}, {260, 90});
+    fillSettingsFields(g.manager, buildLevelSettingsPanel(g.scene, g.canvas, "GameManager"));
 }
 
 // Five rewarded views switch the ads off for a day; offered after a skipped celebration.

@@ -66,7 +66,7 @@ void buildLevelScene(engine::Scene& scene, const char* mode) {
     manager.links = bundledMenuLinks().links;
     manager.GameManagerpanels.resize(6);
     engine::Entity& canvas = makeCanvas(scene, "GameCanvas");
-    gameplay::GameplayScene g{scene, canvas, manager, mode, {}, {}, {}, {}};
+    gameplay::GameplayScene g{scene, canvas, manager, mode, {}, {}, {}, {}, {}};
     gameplay::buildWorld(g);
     gameplay::buildLevels(g);
     gameplay::buildCameras(g);

@@ -19,6 +19,10 @@
 #include "engine/ui/button.h"
 #include "game/gameplay/GameManager.h"
 
+namespace game {
+class CameraMove;
+}
+
 namespace content::gameplay {
 
 struct GameplayScene {
@@ -31,6 +35,7 @@ struct GameplayScene {
     engine::Entity* celebrationPoint = nullptr;  // where the celebration effect plays
     engine::Blueprint celebrationEffect;         // confetti over the parked car
     engine::Blueprint crashEffect;               // sparks where the car hit
+    game::CameraMove* orbit = nullptr;           // the orbit view, which reads the wheel
 };
 
 // The level scenes' palette (the menu's, with a road-sign green for go).

@@ -114,34 +114,7 @@ LevelSettingsPanel buildLevelSettingsPanel(engine::Scene& scene, Entity& parent,
     return out;
 }
 
-void fillControlFields(game::LevelManagerCore& m, const DrivingControls& c,
-                       const LevelSettingsPanel& p) {
-    engine::Ref<engine::RectTransform>* controls[] = {&m.Racebtn,          &m.gasebtn,
-                                                      &m.steeringbtn,      &m.gearbtn,
-                                                      &m.controllerbtn,    &m.rightControllerbtn,
-                                                      &m.leftcontrollerbtn};
-    engine::Ref<engine::RectTransform>* left[] = {&m.leftRace,
-                                                  &m.leftGase,
-                                                  &m.leftSteering,
-                                                  &m.leftGear,
-                                                  &m.leftControllerbtn,
-                                                  &m.leftRightbtnController,
-                                                  &m.leftLeftbtnController};
-    engine::Ref<engine::RectTransform>* right[] = {&m.rightRace,
-                                                   &m.rightGase,
-                                                   &m.rightSteering,
-                                                   &m.rightGear,
-                                                   &m.rightController,
-                                                   &m.rightRightbtnController,
-                                                   &m.rightLeftbtnController};
-    for (std::size_t i = 0; i < 7; ++i) {
-        *controls[i] = c.controls[i];
-        *left[i] = c.leftPlaces[i];
-        *right[i] = c.rightPlaces[i];
-    }
-    m.buttoncontrl = c.buttoncontrl;
-    m.Steeringcontrl = c.Steeringcontrl;
-    m.SteeringWheel = c.SteeringWheel;
+void fillSettingsFields(game::LevelManagerCore& m, const LevelSettingsPanel& p) {
     m.settingsPanel = p.settingsPanel;
     m.LeftHandControlBtn = p.LeftHandControlBtn;
     m.RightHandControlBtn = p.RightHandControlBtn;

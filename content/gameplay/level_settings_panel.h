@@ -16,7 +16,6 @@
 
 #include <string>
 
-#include "content/gameplay/driving_controls.h"
 #include "engine/core/scene.h"
 
 namespace game {
@@ -39,8 +38,7 @@ struct LevelSettingsPanel {
 LevelSettingsPanel buildLevelSettingsPanel(engine::Scene& scene, engine::Entity& parent,
                                            const std::string& managerClass);
 
-/// Hands the controls and the panel to the manager's scene fields.
-void fillControlFields(game::LevelManagerCore& manager, const DrivingControls& controls,
-                       const LevelSettingsPanel& panel);
+/// Hands the panel's objects to the manager's scene fields.
+void fillSettingsFields(game::LevelManagerCore& manager, const LevelSettingsPanel& panel);
 
 }  // namespace content

@@ -65,7 +65,8 @@ class InLevelControlsTest : public ::testing::Test {
         controls = content::buildDrivingControls(s, canvas);
         panel = content::buildLevelSettingsPanel(s, canvas, "GameManager");
         manager = &s.createEntity("Manager").addComponent<BareManager>();
-        content::fillControlFields(*manager, controls, panel);
+        content::fillDrivingControlFields(*manager, controls);
+        content::fillSettingsFields(*manager, panel);
         audio = &s.createEntity("Music").addComponent<engine::AudioSource>();
         manager->mainAudio = audio;
         for (int i = 0; i < 4; ++i)
