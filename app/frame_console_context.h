@@ -27,7 +27,9 @@ class FrameConsoleContext : public engine::ConsoleContext {
     double fps_;
 
   private:
-    engine::LogCapture log_;
+    // The console lives as long as the game: `expect log` looks at the latest lines only.
+    static constexpr std::size_t kLogLinesKept = 10000;
+    engine::LogCapture log_{kLogLinesKept};
 };
 
 }  // namespace app

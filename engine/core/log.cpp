@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace engine {
 namespace {
@@ -11,6 +12,9 @@ struct LogState {
     bool toStderr = true;
     LogLevel lowestEcho = LogLevel::Info;
     std::FILE* file = nullptr;
+    std::string path;
+    std::uintmax_t fileBytes = 0;  // in the file now, to know when it is full
+    RotationLimit limit;
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
 };
@@ -18,6 +22,19 @@ struct LogState {
 LogState& state() {
     static LogState s;
     return s;
+}
+
+std::uintmax_t sizeOf(std::FILE* f) {
+    const long end = f && std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : 0;
+    return end > 0 ? static_cast<std::uintmax_t>(end) : 0;
+}
+
+// The file is full: it becomes the first old file and a fresh one is opened.
+void rotateLocked(LogState& s) {
+    std::fclose(s.file);
+    rotateIfFull(s.path, s.limit);
+    s.file = std::fopen(s.path.c_str(), "a");
+    s.fileBytes = sizeOf(s.file);
 }
 
 }  // namespace
@@ -41,8 +58,10 @@ void Log::write(LogLevel level, std::string_view text) {
     if (s.toStderr && level >= s.lowestEcho)
         std::fprintf(stderr, "[%s] %s\n", logLevelName(level), line.text.c_str());
     if (s.file) {
-        std::fprintf(s.file, "[%s] %s\n", logLevelName(level), line.text.c_str());
+        const int n = std::fprintf(s.file, "[%s] %s\n", logLevelName(level), line.text.c_str());
         std::fflush(s.file);
+        if (n > 0) s.fileBytes += static_cast<std::uintmax_t>(n);
+        if (s.fileBytes >= s.limit.maxBytes) rotateLocked(s);
     }
     for (auto& [id, sink] : s.sinks) sink(line);
 }
@@ -54,17 +73,29 @@ void Log::setStderr(bool on, LogLevel lowest) {
 }
 
 bool Log::openFile(const std::string& path) {
-    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    std::FILE* f = nullptr;
     {
         std::lock_guard lock(state().mutex);
-        if (state().file) std::fclose(state().file);
-        state().file = f;
+        LogState& s = state();
+        if (s.file) std::fclose(s.file);
+        if (!path.empty()) {
+            rotateIfFull(path, s.limit);  // a file left full by an earlier run
+            f = std::fopen(path.c_str(), "a");
+        }
+        s.file = f;
+        s.path = path;
+        s.fileBytes = sizeOf(f);
     }
     if (!path.empty() && !f) {
         warning("Could not open the log file " + path + "; logging to stderr only");
         return false;
     }
     return true;
+}
+
+void Log::setFileLimit(RotationLimit limit) {
+    std::lock_guard lock(state().mutex);
+    state().limit = limit;
 }
 
 int Log::addSink(Sink sink) {
@@ -79,10 +110,11 @@ void Log::removeSink(int id) {
     state().sinks.erase(id);
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(std::size_t keepLast) : keepLast_(keepLast) {
     sinkId_ = Log::addSink([this](const LogLine& line) {
         std::lock_guard lock(mutex_);
         lines_.push_back(line);
+        if (keepLast_ > 0 && lines_.size() > keepLast_) lines_.pop_front();
     });
 }
 
@@ -92,7 +124,7 @@ LogCapture::~LogCapture() {
 
 std::vector<LogLine> LogCapture::lines() const {
     std::lock_guard lock(mutex_);
-    return lines_;
+    return {lines_.begin(), lines_.end()};
 }
 
 bool LogCapture::contains(std::string_view text) const {

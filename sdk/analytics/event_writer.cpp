@@ -20,11 +20,18 @@ bool EventWriter::flush(double timeoutSeconds) {
     return worker_.waitIdle(timeoutSeconds);
 }
 
+void EventWriter::setFileLimit(engine::RotationLimit limit) {
+    std::lock_guard lock(mutex_);
+    limit_ = limit;
+}
+
 void EventWriter::writePending() {
     std::vector<std::pair<std::string, std::string>> lines;
+    engine::RotationLimit limit;
     {
         std::lock_guard lock(mutex_);
         lines.swap(pending_);
+        limit = limit_;
     }
     std::ofstream out;
     std::string openPath;
@@ -32,6 +39,7 @@ void EventWriter::writePending() {
         if (path != openPath) {
             out.close();
             out.clear();
+            engine::rotateIfFull(path, limit);
             out.open(path, std::ios::app);
             openPath = path;
             if (!out) engine::Log::warning("Analytics events cannot be written to " + path);

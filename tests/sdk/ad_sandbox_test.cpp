@@ -7,6 +7,7 @@
 namespace {
 
 using sdk::AdFormat;
+using sdk::AdLedger;
 using sdk::AdNetwork;
 using sdk::LedgerKind;
 using sdktest::SandboxTest;
@@ -115,6 +116,29 @@ TEST_F(AdSandboxTest, ClosingEarlyIsASkipAndWithoutAutoEndOnlyTheCloseEnds) {
     sandbox().closeFullScreen();
     tick();
     EXPECT_EQ(record.lines().back(), "skip");
+}
+
+TEST(AdLedger, CountsEverythingButKeepsOnlyTheLatestEntries) {
+    AdLedger ledger;
+    constexpr int kShows = 100000;  // days of play
+    for (int i = 0; i < kShows; ++i) {
+        ledger.add({static_cast<double>(i), LedgerKind::Show, AdNetwork::MobileAds,
+                    i % 2 ? AdFormat::Interstitial : AdFormat::Rewarded, "unit", ""});
+        ledger.add({static_cast<double>(i), LedgerKind::Close, AdNetwork::Audience,
+                    AdFormat::Interstitial, "unit", ""});
+    }
+    EXPECT_EQ(ledger.count(LedgerKind::Show), kShows);
+    EXPECT_EQ(ledger.count(LedgerKind::Show, AdNetwork::MobileAds, AdFormat::Rewarded), kShows / 2);
+    EXPECT_EQ(ledger.count(LedgerKind::Close, std::nullopt, AdFormat::Interstitial), kShows);
+    EXPECT_EQ(ledger.count(LedgerKind::Close, AdNetwork::MobileAds), 0);
+    const auto recent = ledger.entries();
+    ASSERT_EQ(recent.size(), AdLedger::kRecentEntries);
+    EXPECT_EQ(recent.back().kind, LedgerKind::Close);
+    EXPECT_EQ(recent.back().time, kShows - 1) << "the latest last";
+    EXPECT_EQ(recent.front().time, kShows - static_cast<double>(AdLedger::kRecentEntries) / 2);
+    ledger.clear();
+    EXPECT_EQ(ledger.count(LedgerKind::Show), 0);
+    EXPECT_TRUE(ledger.entries().empty());
 }
 
 TEST_F(AdSandboxTest, ResetForgetsTimersLedgerAndScreen) {

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/analytics/event_name_rules.h"
+#include "sdk/analytics/event_writer.h"
 
 namespace {
 
@@ -79,6 +80,28 @@ TEST_F(AnalyticsTest, AcceptedEventsGoToTheJournalAndTheFileInOrder) {
     const std::string time = l[0]["time"];
     EXPECT_EQ(time.size(), 24u) << time;  // 2024-05-01T12:00:00.000Z
     EXPECT_EQ(time.back(), 'Z');
+}
+
+TEST(AnalyticsFile, AFullEventsFileRotatesAndWritingGoesOnInAFreshOne) {
+    const std::string file =
+        ::testing::TempDir() + "/analytics_rotation_" + std::to_string(::getpid()) + ".jsonl";
+    for (const std::string& f : {file, file + ".1", file + ".2"}) std::remove(f.c_str());
+    sdk::analytics::EventWriter writer;
+    writer.setFileLimit({1000, 1});
+    for (int i = 0; i < 200; ++i) {
+        writer.write(file, "{\"name\":\"event_" + std::to_string(i) + "\"}");
+        ASSERT_TRUE(writer.flush());
+    }
+    std::ifstream current(file), old(file + ".1");
+    std::string last, line;
+    int lines = 0;
+    while (std::getline(current, line)) last = line, ++lines;
+    EXPECT_EQ(last, "{\"name\":\"event_199\"}");
+    EXPECT_LE(lines, 1000 / 18 + 1) << "within the limit";
+    EXPECT_TRUE(old.good());
+    std::ifstream dropped(file + ".2");
+    EXPECT_FALSE(dropped.good()) << "one old file kept";
+    for (const std::string& f : {file, file + ".1"}) std::remove(f.c_str());
 }
 
 TEST_F(AnalyticsTest, ABadNameIsDroppedWithALogLine) {
