@@ -8,6 +8,12 @@ namespace {
 constexpr float kStepSeconds = 1.f;
 }  // namespace
 
+// Taken when the object is created, so that whatever starts the countdown as the scene
+// starts finds it, whichever of them starts first.
+void GoCr::onCreate() {
+    _Instance = this;
+}
+
 void GoCr::onStart() {
     _Instance = this;
 }

@@ -29,6 +29,7 @@ class GoCr : public engine::Component {
     static void registerClass();
 
   protected:
+    void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
