@@ -52,6 +52,7 @@ void GamPlayUIHandler::registerClass() {
     using H = GamPlayUIHandler;
     engine::registerClass<H>("GamPlayUIHandler")
         .instance([] { return Instance; })
+        .staticField("Instance", &Instance)
         .field("PauseScreen", &H::PauseScreen)
         .field("LevelFailedScreen", &H::LevelFailedScreen)
         .field("LevelCompleteScreen", &H::LevelCompleteScreen)

@@ -49,6 +49,7 @@ void GoCr::showAlone(std::size_t index) {
 void GoCr::registerClass() {
     engine::registerClass<GoCr>("GoCr")
         .instance([] { return _Instance; })
+        .staticField("_Instance", &_Instance)
         .field("gopanelk", &GoCr::gopanelk)
         .field("uibut", &GoCr::uibut)
         .op("Image3", &GoCr::Image3)

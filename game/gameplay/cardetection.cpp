@@ -26,6 +26,16 @@ constexpr float kCompleteVolume = 1.f;
 constexpr std::size_t kControlsPanel = 3;
 constexpr std::size_t kRevivePanel = 5;
 
+engine::FieldValue clipName(const std::shared_ptr<const engine::AudioClip>& clip) {
+    if (!clip) return std::monostate{};
+    return clip->name();
+}
+
+engine::FieldValue templateName(const engine::Blueprint& blueprint) {
+    if (!blueprint) return std::monostate{};
+    return blueprint.name;
+}
+
 std::string crashCountText(std::int32_t count) {
     return "0" + std::to_string(count) + "/03";
 }
@@ -180,14 +190,12 @@ void cardetection::registerClass() {
         .field("once", &C::once)
         .field("playerprefstore", &C::playerprefstore)
         .field("carcrashchance", &C::carcrashchance)
-        .computed("levelfail", engine::FieldKind::Bool,
-                  [](C& c) { return engine::FieldValue(c.levelfail != nullptr); })
-        .computed("levelcom", engine::FieldKind::Bool,
-                  [](C& c) { return engine::FieldValue(c.levelcom != nullptr); })
-        .computed("firej", engine::FieldKind::String,
-                  [](C& c) { return engine::FieldValue(c.firej.name); })
-        .computed("fail", engine::FieldKind::String,
-                  [](C& c) { return engine::FieldValue(c.fail.name); })
+        // Clips and templates read as their names, none when they are not set.
+        .computed("levelfail", engine::FieldKind::String,
+                  [](C& c) { return clipName(c.levelfail); })
+        .computed("levelcom", engine::FieldKind::String, [](C& c) { return clipName(c.levelcom); })
+        .computed("firej", engine::FieldKind::String, [](C& c) { return templateName(c.firej); })
+        .computed("fail", engine::FieldKind::String, [](C& c) { return templateName(c.fail); })
         .op("Delay", &C::Delay)
         .op("revive", &C::revive)
         .op("resumegameplay", &C::resumegameplay)
