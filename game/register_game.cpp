@@ -11,12 +11,16 @@
 #include "game/ads/adInitialize.h"
 #include "game/gameplay/CameraAngles.h"
 #include "game/gameplay/CameraMove.h"
+#include "game/gameplay/CarSpecsGamePlay.h"
 #include "game/gameplay/GamPlayUIHandler.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/GoCr.h"
 #include "game/gameplay/Revive.h"
 #include "game/gameplay/cardetection.h"
 #include "game/gameplay/changeSpeed.h"
+#include "game/gameplay/roa.h"
+#include "game/gameplay/rot.h"
+#include "game/menu/CarSpecs.h"
 #include "game/menu/GetImageFromURL.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuManager.h"
@@ -24,6 +28,7 @@
 #include "game/shell/AAA.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/Music.h"
+#include "sdk/widgets/color_picker.h"
 
 namespace game {
 
@@ -52,6 +57,11 @@ void registerGameClasses() {
     GoCr::registerClass();
     GamPlayUIHandler::registerClass();
     changeSpeed::registerClass();
+    CarSpecs::registerClass();
+    CarSpecsGamePlay::registerClass();
+    roa::registerClass();
+    rot::registerClass();
+    sdk::widgets::ColorPicker::registerClass();
 }
 
 }  // namespace game

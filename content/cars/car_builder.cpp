@@ -1,6 +1,9 @@
 #include "content/cars/car_builder.h"
 
 #include "content/cars/car_blueprint.h"
+#include "engine/core/strings.h"
+#include "engine/ui/graphic.h"
+#include "game/gameplay/CarSpecsGamePlay.h"
 
 namespace content {
 namespace {
@@ -19,6 +22,36 @@ vehicle::WheelDef wheelDef(const CarSpec& car, int i) {
     w.power = car.drive == Drive::All || (front == (car.drive == Drive::Front));
     w.handbrake = !front;
     return w;
+}
+
+// A customisable car's in-level styling: its own decals, rim holders and body at its place
+// J − 1, and the paint swatches as hidden images under the car.
+void addLevelStyling(engine::Entity& root, const CarModel& model, int j,
+                     const std::vector<engine::Vec4>& paints) {
+    auto& specs = root.addComponent<game::CarSpecsGamePlay>();
+    specs.cars.resize(4);
+    specs.cars[static_cast<std::size_t>(j - 1)] = engine::Ref<engine::Entity>(&root);
+    game::CarSpecsGamePlay::Objects decals, rims;
+    for (engine::Entity* d : model.decals) decals.emplace_back(d);
+    for (engine::Entity* w : model.rimHolders) rims.emplace_back(w);
+    game::CarSpecsGamePlay::Objects* decalLists[] = {&specs.car1Tattoo, &specs.car2Tattoo,
+                                                     &specs.car3Tattoo, &specs.car4Tattoo};
+    game::CarSpecsGamePlay::Objects* rimLists[] = {&specs.car1Rim, &specs.car2Rim, &specs.car3Rim,
+                                                   &specs.car4Rim};
+    engine::Ref<engine::MeshRenderer>* bodies[] = {&specs.cars1Material, &specs.cars2Material,
+                                                   &specs.cars3Material, &specs.cars4Material};
+    *decalLists[j - 1] = std::move(decals);
+    *rimLists[j - 1] = std::move(rims);
+    *bodies[j - 1] = engine::Ref<engine::MeshRenderer>(model.bodyRenderer);
+    engine::Entity& palette = root.scene().createEntity("Palette", &root);
+    for (std::size_t k = 0; k < paints.size(); ++k) {
+        auto& swatch = root.scene()
+                           .createEntity(engine::cat("Paint", k), &palette)
+                           .addComponent<engine::Image>();
+        swatch.color = paints[k];
+        specs.car1Color.emplace_back(&swatch);
+    }
+    palette.setActive(false);
 }
 
 }  // namespace
@@ -51,11 +84,13 @@ CarModel buildGarageCar(engine::Scene& scene, const CarSpec& car, const std::str
 engine::Blueprint carTemplate(const CarSpec& car, const std::vector<engine::Vec4>& paints) {
     engine::Blueprint physics = buildCarBlueprint(carDefinitionFor(car));
     if (!physics) return physics;
-    (void)paints;
-    return {car.name, [car, build = physics.build](engine::Entity& root) {
+    const std::vector<engine::Vec4> palette = paints.empty() ? bundledCarRoster().paints : paints;
+    return {car.name, [car, palette, build = physics.build](engine::Entity& root) {
                 // The model first: the physics finds its wheels and lamps at their paths.
-                dressCarModel(root, car, -kRideDrop);
+                const CarModel model = dressCarModel(root, car, -kRideDrop);
                 build(root);
+                if (car.customisable >= 1 && car.customisable <= 4)
+                    addLevelStyling(root, model, car.customisable, palette);
             }};
 }
 

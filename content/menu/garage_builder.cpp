@@ -4,6 +4,7 @@
 #include "content/cars/car_builder.h"
 #include "content/menu/menu_scene_parts.h"
 #include "content/scenes/ui_builder.h"
+#include "engine/anim/animator.h"
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -28,14 +29,29 @@ void buildStage(MenuScene& m, engine::Entity& showroom) {
     sun.addComponent<engine::Light>().intensity = 1.1f;
 }
 
-// The camera on the showroom rig, a little above the turntable and in front of it.
-void buildCamera(MenuScene& m) {
+// The camera on the showroom rig, a little above the turntable and in front of it; the
+// rig orbits the turntable. The idle showroom settles at a 90-degree view, so the camera
+// stands close enough for the car to fill the middle of the screen there.
+void buildCamera(MenuScene& m, engine::Entity& turntable) {
     engine::Entity& rig = m.showroom.entity();
+    m.showroom.vehicleRoot = Ref<engine::Entity>(&turntable);
+    const engine::Vec3 at{0.f, 2.1f, -5.6f};
+    const engine::Vec3 tilt{15.f, 0.f, 0.f};
+    engine::Entity& home = m.scene.createEntity("CameraHome", &rig);
+    home.transform().setLocalPosition(at);
+    home.transform().setLocalEulerAngles(tilt);
     engine::Entity& cam = m.scene.createEntity("MainCamera", &rig);
     cam.setTag("MainCamera");
-    cam.transform().setLocalPosition({0.f, 2.4f, -8.f});
-    cam.transform().setLocalEulerAngles({12.f, 0.f, 0.f});
-    cam.addComponent<engine::Camera>().fieldOfView = 60.f;
+    cam.transform().setLocalPosition(at);
+    cam.transform().setLocalEulerAngles(tilt);
+    cam.addComponent<engine::Camera>().fieldOfView = 90.f;
+    // A slow breathing drift of the camera, stopped while a styling bar is open.
+    auto& breathe = cam.addComponent<engine::Animator>();
+    breathe.applyRootMotion = false;
+    breathe.addState(
+        {"Breathe", "", {engine::MotionKind::Bob, {0.f, 1.f, 0.f}, 0.f, 0.04f, 0.2f}, {}});
+    m.showroomCamera = Ref<engine::Entity>(&cam);
+    m.showroomCameraHome = Ref<engine::Entity>(&home);
 }
 
 void buildCars(MenuScene& m, engine::Entity& turntable) {
@@ -43,6 +59,7 @@ void buildCars(MenuScene& m, engine::Entity& turntable) {
         const CarSpec& car = m.roster.cars[i];
         CarModel model = buildGarageCar(m.scene, car, engine::cat("Car", i), &turntable);
         model.root->setActive(i == 0);
+        m.garageCars.push_back({car.customisable, model});
         m.menu.carselect.push_back(Ref<engine::Entity>(model.root));
         game::VehicleSetting record;
         record.name = car.name;
@@ -142,7 +159,7 @@ void buildShowroom(MenuScene& m) {
     // The cars face the camera from a three-quarter angle: nose and left flank in view.
     turntable.transform().setLocalEulerAngles({0.f, 215.f, 0.f});
     buildCars(m, turntable);
-    buildCamera(m);
+    buildCamera(m, turntable);
 }
 
 void buildGaragePanel(MenuScene& m) {
@@ -165,6 +182,7 @@ void buildGaragePanel(MenuScene& m) {
         menuOp(m, p, "SelectCar", "SELECT", "useThisCar", {0.5f, 0.22f}, {420, 120});
     select.bind("MenuManager", "ModeSelection");
     m.menu.carSelectBtn = Ref<engine::Entity>(select.entity());
+    buildShowroomControls(m, p);
     buildPopups(m, p);
 }
 

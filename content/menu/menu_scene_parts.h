@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/cars/car_model.h"
 #include "content/cars/car_roster.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -11,12 +12,21 @@
 
 namespace content::menu {
 
+// A garage car's model and which customisable car (1..4, else 0) it is.
+struct GarageCar {
+    int customisable = 0;
+    CarModel model;
+};
+
 struct MenuScene {
     engine::Scene& scene;
     engine::Entity& canvas;
     game::MenuManager& menu;
     game::MainMenu& showroom;
     const CarRoster& roster;
+    std::vector<GarageCar> garageCars = {};               // by car index, made by buildShowroom
+    engine::Ref<engine::Entity> showroomCamera = {};      // the camera on the showroom rig
+    engine::Ref<engine::Entity> showroomCameraHome = {};  // its pose when no bar is open
 };
 
 // The game's menu palette.
@@ -52,6 +62,8 @@ void buildShowroom(MenuScene& m);
 void buildCoinBar(MenuScene& m);
 void buildMainPanel(MenuScene& m);
 void buildGaragePanel(MenuScene& m);
+/// The doors, lights, paint shop, rim and decal bars on the garage panel.
+void buildShowroomControls(MenuScene& m, engine::Entity& garage);
 void buildModeSelection(MenuScene& m);
 void buildLevelPanel(MenuScene& m);
 void buildSettingsPanel(MenuScene& m);

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -30,6 +31,17 @@ std::string floatToString(float value) {
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
     if (ec != std::errc()) return "0";
     return std::string(buf, ptr);
+}
+
+std::string colorToString(float r, float g, float b, float a) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out = "#";
+    for (float c : {r, g, b, a}) {
+        const int v = static_cast<int>(std::lround(std::clamp(c, 0.f, 1.f) * 255.f));
+        out += kHex[v >> 4];
+        out += kHex[v & 15];
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -21,5 +21,8 @@ std::optional<long long> parseInt(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);
 /// Shortest text that reads back as the same float.
 std::string floatToString(float value);
+/// A colour as "#RRGGBBAA" (each channel clamped to 0..1 and rounded to 8 bits): how the
+/// console shows colour fields.
+std::string colorToString(float r, float g, float b, float a);
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "game/menu/MainMenu.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "game/menu/MenuManager.h"
 
 namespace game {
@@ -11,6 +15,10 @@ constexpr int kLastCountedIndex = 12;
 
 void MainMenu::onStart() {
     _Instance = this;
+    if (auto* picker = entity().getComponentInChildren<sdk::widgets::ColorPicker>(true))
+        _script = engine::Ref<sdk::widgets::ColorPicker>(picker);
+    else if (colorPicker)
+        _script = colorPicker;
 }
 
 void MainMenu::onDestroy() {
@@ -44,21 +52,89 @@ void MainMenu::showVehicleAtMenuIndex() {
     }
 }
 
+namespace {
+
+// A marker operation's argument: the path of the marker image's object in the scene.
+void withMarker(MainMenu& m, const std::string& path, void (MainMenu::*handler)(engine::Image*)) {
+    engine::Entity* e = m.entity().scene().findPath(path);
+    (m.*handler)(e ? e->getComponent<engine::Image>() : nullptr);
+}
+
+std::string colorText(const std::shared_ptr<engine::Material>& material) {
+    if (!material) return {};
+    const engine::Vec4 c = material->color();
+    return engine::colorToString(c.r, c.g, c.b, c.a);
+}
+
+}  // namespace
+
 void MainMenu::registerClass() {
-    engine::registerClass<MainMenu>("MainMenu")
+    using M = MainMenu;
+    auto marker = [](void (M::*handler)(engine::Image*)) {
+        return [handler](M& m, const std::string& path) {
+            withMarker(m, path, handler);
+            return true;
+        };
+    };
+    auto record = [](M& m, auto read) {
+        VehicleSetting* r = m.currentRecord();
+        return engine::FieldValue(r ? read(*r) : std::string());
+    };
+    engine::registerClass<M>("MainMenu")
         .instance([] { return _Instance; })
         .staticField("_Instance", &_Instance)
-        .field("currentVehicleNumber", &MainMenu::currentVehicleNumber)
+        .field("currentVehicleNumber", &M::currentVehicleNumber)
+        .field("cameraRotateSpeed", &M::cameraRotateSpeed)
+        .field("x", &M::x)
+        .field("DoorsMode", &M::DoorsMode)
+        .field("LightsMode", &M::LightsMode)
+        .field("vehicleRoot", &M::vehicleRoot)
+        .field("colorPicker", &M::colorPicker)
+        .field("_script", &M::_script)
+        .field("carNameUI", &M::carNameUI)
+        .field("bodyActiveUI", &M::bodyActiveUI)
+        .field("wheelActiveUI", &M::wheelActiveUI)
+        .field("lightActiveUI", &M::lightActiveUI)
+        .field("doorActiveUI", &M::doorActiveUI)
         .computed("currentVehicle", engine::FieldKind::Object,
-                  [](MainMenu& m) { return engine::FieldValue(m.currentVehicle.vehicle.get()); })
+                  [](M& m) { return engine::FieldValue(m.currentVehicle.vehicle.get()); })
         .computed("vehicleSetting", engine::FieldKind::ObjectList,
-                  [](MainMenu& m) {
+                  [](M& m) {
                       std::vector<engine::Entity*> models;
-                      for (auto& record : m.vehicleSetting) models.push_back(record.vehicle.get());
+                      for (auto& r : m.vehicleSetting) models.push_back(r.vehicle.get());
                       return engine::FieldValue(std::move(models));
                   })
-        .op("NextVehicle", &MainMenu::NextVehicle)
-        .op("PreviousVehicle", &MainMenu::PreviousVehicle);
+        // The current record's paint, doors and lights, for scripts.
+        .computed("bodyColor", engine::FieldKind::String,
+                  [record](M& m) {
+                      return record(m, [](VehicleSetting& r) { return colorText(r.bodyMat); });
+                  })
+        .computed("rimColor", engine::FieldKind::String,
+                  [record](M& m) {
+                      return record(m, [](VehicleSetting& r) { return colorText(r.ringMat); });
+                  })
+        .computed("leftDoorAngle", engine::FieldKind::Float,
+                  [](M& m) {
+                      VehicleSetting* r = m.currentRecord();
+                      engine::Entity* d = r ? r->leftDoor.get() : nullptr;
+                      return engine::FieldValue(d ? static_cast<double>(glm::degrees(
+                                                        glm::angle(d->transform().localRotation())))
+                                                  : 0.0);
+                  })
+        .computed("fieldOfView", engine::FieldKind::Float,
+                  [](M&) {
+                      engine::Camera* cam = engine::Camera::main();
+                      return engine::FieldValue(cam ? static_cast<double>(cam->fieldOfView) : 0.0);
+                  })
+        .op("NextVehicle", &M::NextVehicle)
+        .op("PreviousVehicle", &M::PreviousVehicle)
+        .op("CarDoors", &M::CarDoors)
+        .op("CarLights", &M::CarLights)
+        .op("changecolour", &M::changecolour)
+        .op("ActiveWheelColor", true, marker(&M::ActiveWheelColor))
+        .op("ActiveBodyColor", true, marker(&M::ActiveBodyColor))
+        .op("ActiveLightColor", true, marker(&M::ActiveLightColor))
+        .op("ActiveDoorColor", true, marker(&M::ActiveDoorColor));
 }
 
 }  // namespace game

@@ -1,0 +1,126 @@
+#include "game/gameplay/CarSpecsGamePlay.h"
+
+#include "engine/core/class_registry.h"
+#include "engine/core/entity.h"
+#include "engine/core/strings.h"
+#include "engine/prefs/prefs.h"
+#include "game/gameplay/CarStyling.h"
+
+namespace game {
+namespace {
+constexpr const char* kWho = "CarSpecsGamePlay";
+}  // namespace
+
+void CarSpecsGamePlay::onStart() {
+    instance = this;
+    TattooSelect();
+    RimSelect();
+    colorSelect();
+}
+
+void CarSpecsGamePlay::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool CarSpecsGamePlay::active(int j) const {
+    const std::size_t i = static_cast<std::size_t>(j - 1);
+    const engine::Entity* car = i < cars.size() ? cars[i].get() : nullptr;
+    return car && car->activeInHierarchy();
+}
+
+const CarSpecsGamePlay::Objects& CarSpecsGamePlay::tattoos(int j) const {
+    const Objects* lists[] = {&car1Tattoo, &car2Tattoo, &car3Tattoo, &car4Tattoo};
+    return *lists[j - 1];
+}
+
+const CarSpecsGamePlay::Objects& CarSpecsGamePlay::rims(int j) const {
+    const Objects* lists[] = {&car1Rim, &car2Rim, &car3Rim, &car4Rim};
+    return *lists[j - 1];
+}
+
+engine::MeshRenderer* CarSpecsGamePlay::body(int j) const {
+    const engine::Ref<engine::MeshRenderer>* bodies[] = {&cars1Material, &cars2Material,
+                                                         &cars3Material, &cars4Material};
+    return bodies[j - 1]->get();
+}
+
+int CarSpecsGamePlay::shownIndex(bool tattoo) const {
+    for (int j = 1; j <= styling::kCars; ++j) {
+        if (!active(j)) continue;
+        if (tattoo) {
+            const Objects& list = tattoos(j);
+            for (std::size_t k = 0; k < list.size(); ++k)
+                if (list[k] && list[k]->activeSelf()) return static_cast<int>(k);
+        } else if (!rims(j).empty() && rims(j).front()) {
+            const auto& styles = rims(j).front()->children();
+            for (std::size_t k = 0; k < styles.size(); ++k)
+                if (styles[k]->activeSelf()) return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+void CarSpecsGamePlay::TattooSelect() {
+    for (int j = 1; j <= styling::kCars; ++j) {
+        const int k = engine::Prefs::getInt(styling::tattooKey(j));
+        if (active(j) && styling::tattooInRange(tattoos(j), k, j, kWho))
+            styling::showTattoo(tattoos(j), k);
+    }
+}
+
+void CarSpecsGamePlay::RimSelect() {
+    for (int j = 1; j <= styling::kCars; ++j) {
+        const int k = engine::Prefs::getInt(styling::rimKey(j));
+        if (active(j) && styling::rimInRange(k, j, kWho)) styling::showRim(rims(j), k);
+    }
+}
+
+void CarSpecsGamePlay::colorSelect() {
+    for (int j = 1; j <= styling::kCars; ++j) {
+        const int k = engine::Prefs::getInt(styling::colorKey(j));
+        if (active(j) && styling::colorInRange(car1Color, k, j, kWho))
+            styling::paintBody(body(j), car1Color, k);
+    }
+}
+
+void CarSpecsGamePlay::registerClass() {
+    using C = CarSpecsGamePlay;
+    engine::registerClass<C>("CarSpecsGamePlay")
+        .instance([] { return instance; })
+        .staticField("instance", &instance)
+        .field("cars", &C::cars)
+        .field("car1Tattoo", &C::car1Tattoo)
+        .field("car2Tattoo", &C::car2Tattoo)
+        .field("car3Tattoo", &C::car3Tattoo)
+        .field("car4Tattoo", &C::car4Tattoo)
+        .field("car1Rim", &C::car1Rim)
+        .field("car2Rim", &C::car2Rim)
+        .field("car3Rim", &C::car3Rim)
+        .field("car4Rim", &C::car4Rim)
+        .field("cars1Material", &C::cars1Material)
+        .field("cars2Material", &C::cars2Material)
+        .field("cars3Material", &C::cars3Material)
+        .field("cars4Material", &C::cars4Material)
+        // The body colour of the styled car, for scripts ("" when no car is styled).
+        .computed("bodyColor", engine::FieldKind::String,
+                  [](C& c) {
+                      for (int j = 1; j <= styling::kCars; ++j)
+                          if (engine::MeshRenderer* b = c.active(j) ? c.body(j) : nullptr) {
+                              const engine::Vec4 v = b->material().color();
+                              return engine::FieldValue(engine::colorToString(v.r, v.g, v.b, v.a));
+                          }
+                      return engine::FieldValue(std::string());
+                  })
+        // Which decal and rim style the styled car shows (-1 for none), for scripts.
+        .computed(
+            "tattooShown", engine::FieldKind::Int,
+            [](C& c) { return engine::FieldValue(static_cast<long long>(c.shownIndex(true))); })
+        .computed(
+            "rimShown", engine::FieldKind::Int,
+            [](C& c) { return engine::FieldValue(static_cast<long long>(c.shownIndex(false))); })
+        .op("TattooSelect", &C::TattooSelect)
+        .op("RimSelect", &C::RimSelect)
+        .op("colorSelect", &C::colorSelect);
+}
+
+}  // namespace game
