@@ -46,6 +46,20 @@ bool ClassRegistry::invoke(std::string_view className, std::string_view operatio
     return true;
 }
 
+std::string ClassRegistry::checkBinding(std::string_view className, std::string_view operation,
+                                        const std::string& argument, bool runtimeArgument) const {
+    const ClassInfo* cls = find(className);
+    if (!cls) return cat("no class ", className, " is registered");
+    const OperationInfo* op = cls->operation(operation);
+    if (!op || !op->call) return cat(className, " has no operation ", operation);
+    if (runtimeArgument)
+        return op->takesArgument ? "" : cat(className, ".", operation, " takes no argument");
+    if (!op->takesArgument)
+        return argument.empty() ? "" : cat(className, ".", operation, " takes no argument");
+    std::string problem = op->check ? op->check(argument) : "";
+    return problem.empty() ? "" : cat(className, ".", operation, ": ", problem);
+}
+
 std::vector<std::string> ClassRegistry::classNames() const {
     std::vector<std::string> out;
     for (auto& [n, c] : classes_) out.push_back(n);

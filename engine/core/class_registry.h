@@ -58,6 +58,9 @@ struct OperationInfo {
     bool takesArgument = false;
     /// Runs on the instance with the argument text; false when the argument does not parse.
     std::function<bool(void* instance, const std::string& argument)> call;
+    /// What is wrong with an argument, without running anything; empty when it would be taken.
+    /// Typed operations check that it parses; a class may name the arguments it acts on.
+    std::function<std::string(const std::string& argument)> check = nullptr;
 };
 
 struct ClassInfo {
@@ -87,6 +90,11 @@ class ClassRegistry {
     bool invoke(std::string_view className, std::string_view operation, const std::string& argument,
                 Component* target = nullptr) const;
     std::vector<std::string> classNames() const;
+    /// Why a binding of Class.Operation with this argument would not run (class, operation
+    /// or argument unknown); empty when it would. For scene checks: nothing runs.
+    /// runtimeArgument: the caller passes the argument when it runs (a slider's value).
+    std::string checkBinding(std::string_view className, std::string_view operation,
+                             const std::string& argument, bool runtimeArgument = false) const;
 
   private:
     std::map<std::string, ClassInfo, std::less<>> classes_;
@@ -222,6 +230,16 @@ constexpr FieldKind kindOf() {
         return FieldKind::Object;
     else
         return FieldKind::ObjectList;
+}
+
+/// A check that an argument parses with parse, naming what it must be.
+template <class V>
+std::function<std::string(const std::string&)> parsesAs(bool (*parse)(const std::string&, V&),
+                                                        const char* what) {
+    return [parse, what](const std::string& a) {
+        V v{};
+        return parse(a, v) ? std::string() : "'" + a + "' is not " + what;
+    };
 }
 
 template <class T, class... A>
@@ -362,6 +380,8 @@ class ClassBuilder {
                                       (self(inst)->*fn)(static_cast<int>(n));
                                       return true;
                                   }};
+        info_.operations[name].check =
+            detail::parsesAs<long long>(detail::parseLongText, "a whole number");
         return *this;
     }
     template <class B>
@@ -373,6 +393,8 @@ class ClassBuilder {
                                       (self(inst)->*fn)(static_cast<float>(d));
                                       return true;
                                   }};
+        info_.operations[name].check =
+            detail::parsesAs<double>(detail::parseDoubleText, "a number");
         return *this;
     }
     template <class B>
@@ -384,8 +406,18 @@ class ClassBuilder {
                                       (self(inst)->*fn)(b);
                                       return true;
                                   }};
+        info_.operations[name].check =
+            detail::parsesAs<bool>(detail::parseBoolText, "true or false");
         return *this;
     }
+    /// How a scene check tells whether an operation would act on an argument (the names its
+    /// dispatch knows, an object path that must exist): the reason it would not, or empty.
+    ClassBuilder& argumentCheck(const std::string& opName,
+                                std::function<std::string(const std::string&)> check) {
+        info_.operations[opName].check = std::move(check);
+        return *this;
+    }
+
     /// Any other signature: a function of (T&, argument text) returning false on a bad one.
     ClassBuilder& op(const std::string& name, bool takesArgument,
                      std::function<bool(T&, const std::string&)> fn) {

@@ -214,6 +214,13 @@ bool onTarget(MenuManager& menu, const std::string& path,
     return true;
 }
 
+// SetTrue and SetFalse act on an object of the loaded scenes.
+std::string objectPathCheck(const std::string& path) {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (engine && engine->findPath(path)) return {};
+    return "no object " + path;
+}
+
 // Audio clips read as their names, comma-separated, or none when there is no clip.
 engine::FieldValue clipNames(const std::vector<std::shared_ptr<const engine::AudioClip>>& clips) {
     std::string names;
@@ -287,10 +294,18 @@ void MenuManager::registerClass() {
         .computed("Game_Music", engine::FieldKind::String,
                   [](M& m) { return clipNames(m.Game_Music); })
         .op("MainMenubtn", &M::MainMenubtn)
+        .argumentCheck("MainMenubtn",
+                       [](const std::string& name) {
+                           return buttonTable().find(name)
+                                      ? std::string()
+                                      : "no button '" + name + "' in the table";
+                       })
         .op("SetTrue", true,
             [](M& m, const std::string& path) { return onTarget(m, path, &M::SetTrue); })
+        .argumentCheck("SetTrue", objectPathCheck)
         .op("SetFalse", true,
             [](M& m, const std::string& path) { return onTarget(m, path, &M::SetFalse); })
+        .argumentCheck("SetFalse", objectPathCheck)
         .op("modeCompPanalOff", &M::modeCompPanalOff)
         .op("gotoMainMenu", false, [](M&, const std::string&) { return gotoMainMenu(), true; })
         .op("LoadScene", &M::LoadScene)

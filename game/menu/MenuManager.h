@@ -31,6 +31,7 @@
 #include "engine/ui/slider.h"
 #include "game/ads/RewardHooks.h"
 #include "game/menu/MenuLinks.h"
+#include "game/shell/ActionTable.h"
 #include "game/shell/FakeLoadingBar.h"
 #include "game/shell/LevelSelection.h"
 
@@ -207,6 +208,9 @@ class MenuManager : public engine::Component, public RewardHooks {
     void applyStoredVolumes();
     void storeVolumes();
     void showBalance();
+
+    /// The MainMenubtn table: button name -> handler.
+    static const ActionTable<MenuManager>& buttonTable();
 
     // Button handlers of the table (MenuManager_dispatch.cpp and the garage and settings).
     void onPlay();

@@ -14,7 +14,7 @@ namespace game {
 using sdk::mobileads::AdPosition;
 
 // Button names are matched exactly; a name that is not here does nothing.
-void MenuManager::MainMenubtn(const std::string& buttonName) {
+const ActionTable<MenuManager>& MenuManager::buttonTable() {
     static const ActionTable<MenuManager> buttons{
         {"Play", &MenuManager::onPlay},
         {"CarSetting", &MenuManager::onCarSetting},
@@ -45,7 +45,11 @@ void MenuManager::MainMenubtn(const std::string& buttonName) {
         {"MoreGames", &MenuManager::onMoreGames},
         {"Privcypolicy", &MenuManager::onPrivcypolicy},
     };
-    buttons.run(*this, buttonName);
+    return buttons;
+}
+
+void MenuManager::MainMenubtn(const std::string& buttonName) {
+    buttonTable().run(*this, buttonName);
 }
 
 void MenuManager::SetTrue(engine::Entity* Target) {
