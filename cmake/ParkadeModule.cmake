@@ -56,7 +56,8 @@ function(parkade_test name dir)
     set(_label unit)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES
-    LABELS ${_label} ENVIRONMENT "PARKADE_DATA=${PROJECT_SOURCE_DIR}/data")
+    LABELS ${_label} ENVIRONMENT "PARKADE_DATA=${PROJECT_SOURCE_DIR}/data"
+    FIXTURES_REQUIRED parkade_temp)
   # Threaded tests also run in the ThreadSanitizer build, which builds only them.
   if("tsan" IN_LIST T_LABELS)
     add_dependencies(tsan_tests ${name})

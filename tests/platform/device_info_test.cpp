@@ -19,9 +19,16 @@ std::string path(const char* name) {
     return ::testing::TempDir() + "/" + std::to_string(::getpid()) + "_" + name;
 }
 
+// A file of the temporary folder, removed when the test ends however it ends.
+struct ScratchFile {
+    explicit ScratchFile(const char* name) : path(::path(name)) { std::remove(path.c_str()); }
+    ~ScratchFile() { std::remove(path.c_str()); }
+    const std::string path;
+};
+
 TEST(DeviceInfo, IdentifierIsKeptAcrossCallsAndIsHex) {
-    const std::string file = path("device_id_kept.txt");
-    std::remove(file.c_str());
+    const ScratchFile scratch("device_id_kept.txt");
+    const std::string& file = scratch.path;
     const std::string id = engine::DeviceInfo::deviceIdentifierIn(file);
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     EXPECT_EQ(engine::DeviceInfo::deviceIdentifierIn(file), id);
@@ -31,9 +38,9 @@ TEST(DeviceInfo, IdentifierIsKeptAcrossCallsAndIsHex) {
 }
 
 TEST(DeviceInfo, ADamagedFileGetsANewIdentifierAndTwoDevicesDiffer) {
-    const std::string a = path("device_id_a.txt"), b = path("device_id_b.txt");
+    const ScratchFile fileA("device_id_a.txt"), fileB("device_id_b.txt");
+    const std::string &a = fileA.path, &b = fileB.path;
     std::ofstream(a) << "not an identifier\n";
-    std::remove(b.c_str());
     const std::string idA = engine::DeviceInfo::deviceIdentifierIn(a);
     EXPECT_TRUE(std::regex_match(idA, std::regex("[0-9a-f]{32}")));
     EXPECT_NE(engine::DeviceInfo::deviceIdentifierIn(b), idA);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/engine.h"
@@ -82,6 +83,14 @@ TEST_F(ServiceOptionsTest, TheBundledSandboxFileIsUsableAndNamesThePlacements) {
 TEST_F(ServiceOptionsTest, ASandboxFileInTheDataFolderReplacesTheBundledOne) {
     const std::string dir =
         ::testing::TempDir() + "/sdk-services-data-" + std::to_string(::getpid());
+    // The data folder goes with everything in it, however the test ends.
+    struct RemoveAfter {
+        std::string dir;
+        ~RemoveAfter() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } removeAfter{dir};
     engine::Paths::setDataDir(dir);
     const std::string own = dir + "/ads_sandbox.json";
     std::remove(own.c_str());
@@ -89,7 +98,6 @@ TEST_F(ServiceOptionsTest, ASandboxFileInTheDataFolderReplacesTheBundledOne) {
               engine::Paths::bundledFile("sdk/ads_sandbox.json"));
     std::ofstream(own) << "{}";
     EXPECT_EQ(sdk::AdSandbox::defaultFilePath(), own);
-    std::remove(own.c_str());
 }
 
 // The module ticks the sandbox with unscaled time: a paused game still sees ads end.
