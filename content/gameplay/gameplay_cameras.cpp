@@ -1,6 +1,6 @@
 // The cameras of a level scene: the gameplay camera rig (the chase camera with its five
-// angles, and the orbit view) and the camera shown with the level-complete panel (a slow
-// view of the lot from above).
+// angles, and the orbit view) and the camera shown with the level-complete panel, which rides
+// on the chase camera a little higher, looking down on the parked car.
 
 #include "content/gameplay/camera_rig.h"
 #include "content/gameplay/gameplay_scene_parts.h"
@@ -17,9 +17,9 @@ void buildCameras(GameplayScene& g) {
     chase->height = 3.4f;
     g.orbit = rig.move;
 
-    engine::Entity& complete = g.scene.createEntity("LevelCompleteCamera");
-    complete.transform().setPosition({0.f, 16.f, -10.f});
-    complete.transform().setEulerAngles({48.f, 0.f, 0.f});
+    engine::Entity& complete = g.scene.createEntity("LevelCompleteCamera", rig.mainCamera);
+    complete.transform().setLocalPosition({0.f, 2.5f, 1.5f});
+    complete.transform().setLocalEulerAngles({22.f, 0.f, 0.f});
     engine::Camera& camera = complete.addComponent<engine::Camera>();
     camera.fieldOfView = 55.f;
     camera.depth = 1.f;

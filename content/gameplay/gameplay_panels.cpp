@@ -4,6 +4,8 @@
 // While an end panel is open the rectangle ad sits at the top left and the New small banner
 // along the bottom, so the cards keep to the right half above the bottom strip.
 
+#include <cctype>
+
 #include "content/gameplay/gameplay_scene_parts.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/core/strings.h"
@@ -17,6 +19,11 @@ namespace {
 using engine::Ref;
 using engine::Vec2;
 
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 constexpr Vec2 kCardAt{0.74f, 0.57f};
 constexpr Vec2 kCardSize{860, 720};
 
@@ -29,8 +36,8 @@ engine::Entity& endPanel(GameplayScene& g, const std::string& name, int index) {
 
 // The mode's caption on a panel; index 0 win, 1 failure, 2 pause.
 void caption(GameplayScene& g, engine::Entity& on, const std::string& text) {
-    engine::Text& t = uiText(g.scene, "ModeName", on, engine::cat(text, " MODE"), {0.5f, 0.8f},
-                             {700, 60}, {}, 36.f);
+    engine::Text& t = uiText(g.scene, "ModeName", on, engine::cat(upper(text), " MODE"),
+                             {0.5f, 0.81f}, {700, 60}, {}, 36.f);
     t.color = kInk;
     t.entity().setActive(false);
     auto& list = g.mode == "Modern" ? g.manager.ModernModeNameText : g.manager.CityModeNameText;
@@ -68,18 +75,18 @@ void buildCompletePanel(GameplayScene& g) {
         t.entity().setActive(false);
         m.completeTexts.push_back(Ref<engine::Entity>(t.entity()));
     }
-    engine::Entity& stars = uiObject(g.scene, "Stars", c, {0.5f, 0.64f}, {420, 120});
+    engine::Entity& stars = uiObject(g.scene, "Stars", c, {0.5f, 0.68f}, {420, 120});
     for (int i = 0; i < 3; ++i)
         uiImage(g.scene, engine::cat("Star", i), stars, {0.5f, 0.5f}, {110, 110}, kCoin,
                 {static_cast<float>(i - 1) * 130.f, i == 1 ? 12.f : 0.f})
             .sprite = "Star";
     stars.setActive(false);
     m.LevelCompletestars = Ref<engine::Entity>(stars);
-    m.completeTimeText = Ref<engine::Text>(valueRow(g, c, "TIME", "00:00", 0.52f));
-    m.completeCoins = Ref<engine::Text>(valueRow(g, c, "COINS", "200", 0.43f));
-    m.CompleteTotalReward = Ref<engine::Text>(valueRow(g, c, "TOTAL", "0", 0.34f));
+    m.completeTimeText = Ref<engine::Text>(valueRow(g, c, "TIME", "00:00", 0.55f));
+    m.completeCoins = Ref<engine::Text>(valueRow(g, c, "COINS", "200", 0.47f));
+    m.CompleteTotalReward = Ref<engine::Text>(valueRow(g, c, "TOTAL", "0", 0.39f));
 
-    engine::Button& twice = managerButton(g, c, "Rewarded", "x2 COINS", {0.5f, 0.22f}, {420, 90});
+    engine::Button& twice = managerButton(g, c, "Rewarded", "x2 COINS", {0.5f, 0.26f}, {420, 90});
     twice.entity().setName("DoubleCoins");
     auto& reward = twice.entity().addComponent<game::SetRewardType>();
     reward.currentRewardAdType = game::RewardAdType::DoubleCoins;

@@ -21,6 +21,19 @@ case "$case_name" in
       --frames 30 >"$work/out" 2>"$work/err" || fail "parkade exited $?"
     "$checker" "$work/shot.png" testdrive || fail "the screenshot does not show the test drive"
     ;;
+  level|levelcomplete)
+    # A parking level: Modern level 1 from the chase camera at its start point with the bay
+    # ahead; then, won, the level-complete panel with its buttons.
+    printf 'pref string thisModeSelected Modern\nset field MenuManager.levelselectionnumber 1\nscene Gameplay\n' >"$work/lines"
+    frames=40
+    if [[ $case_name == levelcomplete ]]; then
+      printf 'wait 0.5\nset field GameManager.iswin true\nwait 4.5\n' >>"$work/lines"
+      frames=400
+    fi
+    "${xvfb[@]}" "$parkade" --data-dir "$work/data" --scene Gameplay --console "$work/lines" \
+      --screenshot "$work/shot.png" --frames $frames >"$work/out" 2>"$work/err" || fail "parkade exited $?"
+    "$checker" "$work/shot.png" $case_name || fail "the screenshot does not show the $case_name"
+    ;;
   console)
     # The developer console over the game: its lines run and it answers in the window.
     printf 'help\nwait 1\n' >"$work/lines"

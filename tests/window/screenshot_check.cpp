@@ -8,7 +8,11 @@
 // the picture with its dark backdrop, its coloured creative card in the middle and its light
 // close button where the overlay layout puts them.
 //
-//   screenshot_check SHOT.png [sample|testdrive|console|interstitial]
+// With level: a parking level from the chase camera, the car in the middle and the blue bay
+// ahead of it. With levelcomplete: the level-complete card on the right half (the rectangle
+// ad's corner stays clear) with its orange title and buttons.
+//
+//   screenshot_check SHOT.png [sample|testdrive|level|levelcomplete|console|interstitial]
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -78,14 +82,69 @@ bool layout(engine::Rect& title, engine::Rect& panel) {
     return title.min.x < title.max.x;
 }
 
+bool isOrange(engine::Vec3 c) {
+    return c.r > 0.85f && c.g > 0.5f && c.g < 0.72f && c.b < 0.25f;
+}
+
+// The car at its start (the roster's car 0 is red) in the middle, the bay's blue paint ahead
+// of it in the upper middle, between the display's corners (the red brake pedal sits in the
+// bottom-right corner, outside the middle third).
+int checkLevel(const Picture& pic) {
+    int car = 0, bay = 0;
+    for (int y = 0; y < pic.h; ++y)
+        for (int x = pic.w / 3; x < pic.w * 2 / 3; ++x) {
+            const engine::Vec3 c = pic.at(x, y);
+            if (y >= pic.h / 3 && y < pic.h * 3 / 4 && c.r > 0.75f && c.r - c.g > 0.4f &&
+                c.r - c.b > 0.4f)
+                ++car;
+            if (y >= pic.h / 6 && y < pic.h / 2 && c.b > 0.55f && c.r < 0.3f && c.g > 0.25f &&
+                c.g < 0.6f)
+                ++bay;
+        }
+    std::printf("level: %d red car pixels in the middle, %d bay pixels ahead of it\n", car, bay);
+    check(car > 8000, "the red car in the middle");
+    check(bay > 300, "the blue bay ahead of it");
+    return failures == 0 ? 0 : 1;
+}
+
+// The level-complete card: the panel's dark card over most of the right half's upper part,
+// its orange title at the top and its orange buttons below, and the top-left corner (where
+// the rectangle ad goes) free of it.
+int checkLevelComplete(const Picture& pic) {
+    const engine::Vec3 cardColour(0.13f, 0.16f, 0.22f);
+    int cardPixels = 0, area = 0, title = 0, buttons = 0, corner = 0;
+    for (int y = 90; y < 540; ++y)
+        for (int x = 680; x < 1210; ++x) {
+            const engine::Vec3 c = pic.at(x, y);
+            ++area;
+            if (glm::distance(c, cardColour) < 0.08f) ++cardPixels;
+            if (!isOrange(c)) continue;
+            (y < 150 ? title : buttons)++;
+        }
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 600; ++x)
+            if (glm::distance(pic.at(x, y), cardColour) < 0.03f) ++corner;
+    std::printf(
+        "complete panel: card %.0f%% of its box, %d title and %d button pixels, %d "
+        "card pixels in the rectangle's corner\n",
+        100.0 * cardPixels / area, title, buttons, corner);
+    check(cardPixels > area * 0.4, "the card on the right half");
+    check(title > 1500, "its orange title");
+    check(buttons > 20000, "its orange buttons");
+    check(corner < 2000, "the rectangle's corner is clear");
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 3 ? argv[2] : "sample";
-    if ((argc != 2 && argc != 3) ||
-        (mode != "sample" && mode != "testdrive" && mode != "console" && mode != "interstitial")) {
+    const std::set<std::string> modes{"sample",        "testdrive", "level",
+                                      "levelcomplete", "console",   "interstitial"};
+    if ((argc != 2 && argc != 3) || !modes.count(mode)) {
         std::fprintf(stderr,
-                     "usage: screenshot_check SHOT.png [sample|testdrive|console|interstitial]\n");
+                     "usage: screenshot_check SHOT.png "
+                     "[sample|testdrive|level|levelcomplete|console|interstitial]\n");
         return 2;
     }
     Picture pic;
@@ -155,6 +214,7 @@ int main(int argc, char** argv) {
     check(colours.size() > 60, "not blank: many colours");
     check(spread > 0.05, "not flat: light and dark areas");
     const engine::Vec3 ground = pic.at(640, 700);
+    if (mode == "levelcomplete") return checkLevelComplete(pic);
     if (mode == "console") {
         int dark = 0, text = 0;
         const int panelBottom = pic.h * 2 / 5;
@@ -186,6 +246,7 @@ int main(int argc, char** argv) {
     check(sky.b > sky.r + 0.1f, "blue sky at the top");
     check(std::abs(ground.r - ground.b) < 0.15f && ground.r < 0.8f, "grey ground at the bottom");
 
+    if (mode == "level") return checkLevel(pic);
     if (mode == "testdrive") {
         // The car: saturated red in the middle third, not anywhere near the edges.
         int middle = 0, edges = 0;
