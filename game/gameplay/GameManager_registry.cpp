@@ -1,17 +1,20 @@
 // GameManager: its fields, statics and operations in the class registry, so the scene's
 // buttons and the console reach them by name.
 
+#include "engine/core/class_registry.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/LevelManagerRegistration.h"
 
 namespace game {
 
 void GameManager::registerClass() {
     using G = GameManager;
-    auto b = engine::registerClass<G>("GameManager");
-    b.instance([] { return _instance; }).staticField("removeMediumBanner", &removeMediumBanner);
-    registerLevelManagerCore(b);
-    b.field("ModernModeNameText", &G::ModernModeNameText)
+    LevelManagerCore::registerClass();
+    engine::registerClass<G>("GameManager")
+        .instance([] { return _instance; })
+        .staticField("_instance", &_instance)
+        .staticField("removeMediumBanner", &removeMediumBanner)
+        .inherit<LevelManagerCore>("LevelManagerCore")
+        .field("ModernModeNameText", &G::ModernModeNameText)
         .field("CityModeNameText", &G::CityModeNameText)
         .field("modeText", &G::modeText)
         .field("modernlevels", &G::modernlevels)

@@ -152,6 +152,10 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     /// "Winscore" + coins, stopping at the 32-bit maximum instead of wrapping.
     static std::int32_t addCoins(std::int32_t balance, std::int32_t coins);
 
+    /// Registers the shared fields and operations as "LevelManagerCore"; each manager takes
+    /// them over with inherit<LevelManagerCore>.
+    static void registerClass();
+
   protected:
     /// This manager's registration with the reward dispatch: attached on creation, detached
     /// when it is destroyed.

@@ -41,3 +41,10 @@ expect pref Cads 0
 expect pref Unlocklevels 1
 expect field GameManager.ResetCarbtnPressed true
 expect field GameManager.loadingTimerBool false
+
+# The statics: the live manager and the rewarded-button flag.
+expect field GameManager._instance /GameManager
+expect field GameManager.removeMediumBanner false
+scene MainMenu
+frames 2
+expect field GameManager._instance null
