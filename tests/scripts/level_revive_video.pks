@@ -6,6 +6,7 @@
 remote SplashBanner false
 remote revivemepanel true
 remote dancescreenadoptivead true
+remote gamePlaySmallBanner true
 fps 50
 scene 0
 wait 3
@@ -31,11 +32,16 @@ expect text GameManager.CrashText "03/03"
 wait 1.1
 expect active GameManager.GameManagerpanels[5] true
 expect field AdsManager.newbannerAdVisible false
+# With its close button shown, nothing of the panel lies under an ad.
+wait 2
+expect active /GameCanvas/RevivePanel/Card/Closebtn true
+expect field AdsManager.GameplaybannerAdVisible true
+expect ads-clear 1280x720 1920x1080
 
 ads view complete
 press GameManager.reviveme
 expect field AdsManager.currentRewardAdType reviveme
-wait 12
+wait 10
 expect active GameManager.GameManagerpanels[5] false
 expect active GameManager.GameManagerpanels[3] true
 expect field GameManager.revive true
