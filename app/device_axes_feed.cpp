@@ -11,6 +11,7 @@ void DeviceAxesFeed::pollInput(engine::Engine&) {
     axes.horizontal = engine::Input::getAxis("Horizontal");
     axes.handbrake = engine::Input::getAxis("Brake") > 0.f;
     axes.tilt = engine::Input::acceleration().x;
+    axes.tiltFromAccelerometer = engine::Input::tiltSource() == engine::TiltSource::Accelerometer;
 }
 
 }  // namespace app

@@ -9,6 +9,8 @@ struct DeviceAxes {
     float horizontal = 0.f;  // -1 (left) .. 1 (right)
     bool handbrake = false;
     float tilt = 0.f;  // device roll, -1 (left) .. 1 (right)
+    /// The tilt comes from a real accelerometer (not the keys or a stick standing in).
+    bool tiltFromAccelerometer = false;
 
     static DeviceAxes& instance();
 };

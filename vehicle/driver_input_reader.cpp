@@ -30,10 +30,12 @@ DriverInput readDriverInput(const VehicleSettings& settings, const DeviceAxes& a
     const bool handbrakeButton = MobileControls::value(MobileButtonRole::Handbrake) > 0.f;
     if (settings.controllerType == ControllerType::Keyboard) {
         // A desktop: the keys and the controller drive, and the on-screen controls work
-        // under the mouse or a touch screen too. Tilt comes from the keys or the stick
-        // there, which the horizontal axis already reads, so only the wheel or the buttons
-        // add to it.
-        const float screen = settings.useAccelerometer ? 0.f : onScreenSteering(settings);
+        // under the mouse or a touch screen too. Tilt steers there only from a real
+        // accelerometer: without one the keys or the stick stand in for it, which the
+        // horizontal axis already reads.
+        const float screen = !settings.useAccelerometer   ? onScreenSteering(settings)
+                             : axes.tiltFromAccelerometer ? mobileSteering(settings, axes)
+                                                          : 0.f;
         in.throttle = std::clamp(axes.vertical + pedals(), -1.f, 1.f);
         in.steer = std::clamp(axes.horizontal + screen, -1.f, 1.f);
         in.handbrake = axes.handbrake || handbrakeButton;

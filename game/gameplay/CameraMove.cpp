@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/gameplay/GoCr.h"
 #include "vehicle/steering_wheel_control.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void CameraMove::registerClass() {
         .op("ChangeCam", &CameraMove::ChangeCam)
         .op("reverseCam", &CameraMove::reverseCam)
         .op("forWardCam", &CameraMove::forWardCam)
+        .op("Test", &CameraMove::Test)
         .field("target", &CameraMove::target)
         .field("distance", &CameraMove::distance)
         .field("height", &CameraMove::height)
@@ -128,6 +130,11 @@ void CameraMove::reverseCam() {
 void CameraMove::forWardCam() {
     canDrag = false;
     camCounter = 1;
+}
+
+void CameraMove::Test() {
+    if (GoCr* go = GoCr::_Instance)
+        if (engine::Entity* buttons = go->uibut.get()) buttons->setActive(true);
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ class CameraMove : public engine::Component {
     void ChangeCam();
     void reverseCam();
     void forWardCam();
+    /// Shows the on-screen driving buttons again (reached from scene content only).
+    void Test();
 
     /// The pitch brought into range as the orbit does it: one turn off either way, then
     /// clamped to the limits.

@@ -69,6 +69,8 @@ TEST_F(ControlsTest, KeyboardTypeReadsTheDeviceAxesPlusTheOnScreenControls) {
     s.useAccelerometer = true;
     axes.tilt = 0.3f;
     EXPECT_FLOAT_EQ(vehicle::readDriverInput().steer, 0.25f);
+    axes.tiltFromAccelerometer = true;  // a laptop or tablet with a real one
+    EXPECT_FLOAT_EQ(vehicle::readDriverInput().steer, 0.25f + 0.3f * s.tiltSensitivity);
 }
 
 struct SteerCase {
