@@ -141,5 +141,18 @@ TEST_F(CrashTest, TwoCrashesThenTheBayWinsAfterTwoAndAHalfSeconds) {
     EXPECT_EQ(fireworks, 1);
 }
 
+// The detector works for the manager of the stored mode: in the multi-level mode a
+// GameManager left alive is not its manager and is neither written nor failed.
+TEST_F(LevelTest, InTheMultiLevelModeTheGameManagerIsNotTouched) {
+    Prefs::setString("thisModeSelected", "multiLevel");
+    load();
+    for (const char* crate : {"CrateLeft", "CrateRight", "CrateLeft"}) touch(crate);
+    EXPECT_EQ(detector->playerprefstore, "multiLevel");
+    EXPECT_EQ(detector->carcrashchance, 3);
+    EXPECT_EQ(crashText(), "");
+    EXPECT_EQ(outcome(), "playing");
+    EXPECT_TRUE(panel(3).activeSelf());
+}
+
 }  // namespace
 }  // namespace gameplay_test
