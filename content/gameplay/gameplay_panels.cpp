@@ -92,7 +92,7 @@ void buildCompletePanel(GameplayScene& g) {
     reward.currentRewardAdType = game::RewardAdType::DoubleCoins;
     twice.onClick.insert(
         twice.onClick.begin(),
-        {"SetRewardType", "SetCurrentRewardAdType", {}, Ref<engine::Component>(reward)});
+        {"SetRewardType", "SetPendingRewardType", {}, Ref<engine::Component>(reward)});
     m.doubleBtn = Ref<engine::Entity>(hiddenButton(twice, m.CompBtns));
     hiddenButton(managerButton(g, c, "Home", "HOME", {0.2f, 0.09f}, {220, 90}), m.CompBtns);
     hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.5f, 0.09f}, {220, 90}), m.CompBtns);

@@ -13,11 +13,17 @@ void SetRewardType::SetCurrentRewardAdType() {
     ads->ShowRewardedAdPriority();
 }
 
+void SetRewardType::SetPendingRewardType() {
+    AdsManager::rewardCounter = 0;
+    if (AdsManager* ads = AdsManager::Instance) ads->currentRewardAdType = currentRewardAdType;
+}
+
 void SetRewardType::registerClass() {
     engine::registerClass<SetRewardType>("SetRewardType")
         .field("currentRewardAdType", &SetRewardType::currentRewardAdType)
         .enumNames("currentRewardAdType", rewardAdTypeNames())
-        .op("SetCurrentRewardAdType", &SetRewardType::SetCurrentRewardAdType);
+        .op("SetCurrentRewardAdType", &SetRewardType::SetCurrentRewardAdType)
+        .op("SetPendingRewardType", &SetRewardType::SetPendingRewardType);
 }
 
 }  // namespace game
