@@ -8,6 +8,7 @@
 #include "content/levels/level_catalog.h"
 #include "content/levels/level_loader.h"
 #include "engine/core/paths.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ struct Broken {
     std::string text;
     std::string error;  // the first fault, in full
 };
+
+void PrintTo(const Broken& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class BrokenLevelTest : public ::testing::TestWithParam<Broken> {};
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "physics_fixture.h"
+#include "tests/param_names.h"
 
 namespace physics_test {
 namespace {
@@ -259,6 +260,10 @@ struct GapCase {
     int enters;  // wall enters in all
 };
 
+void PrintTo(const GapCase& c, std::ostream* out) {
+    *out << "gap " << c.gap * 1000.f << " mm";
+}
+
 class WallGapTest : public PhysicsTest, public ::testing::WithParamInterface<GapCase> {};
 
 TEST_P(WallGapTest, BackingOffLessThanTheTouchDistanceIsNoNewTouch) {
@@ -290,7 +295,8 @@ TEST_P(WallGapTest, BackingOffLessThanTheTouchDistanceIsNoNewTouch) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, WallGapTest,
                          ::testing::Values(GapCase{0.001f, 1}, GapCase{0.005f, 1},
-                                           GapCase{0.05f, 2}));
+                                           GapCase{0.05f, 2}),
+                         paramnames::printed);
 
 }  // namespace
 }  // namespace physics_test

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/drag.h"
 #include "physics_fixture.h"
+#include "tests/param_names.h"
 
 namespace physics_test {
 namespace {
@@ -43,7 +44,11 @@ TEST_P(DragTest, DragDampsVelocityByTheStepLaw) {
     EXPECT_NEAR(b.getComponent<Rigidbody>()->velocity().x, expected, expected * 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(SpeedModes, DragTest, ::testing::Values(3.f, 1.5f, 1.f, 0.f));
+INSTANTIATE_TEST_SUITE_P(SpeedModes, DragTest, ::testing::Values(3.f, 1.5f, 1.f, 0.f),
+                         [](const auto& c) {
+                             return "drag_" +
+                                    paramnames::fromText(::testing::PrintToString(c.param));
+                         });
 
 TEST_F(PhysicsTest, HigherDragCoastsVisiblyShorter) {
     float previous = 1e9f;
@@ -77,6 +82,10 @@ struct AxisCase {
     bool rotation;  // the frozen axis is a rotation axis
 };
 
+void PrintTo(const AxisCase& c, std::ostream* out) {
+    *out << (c.rotation ? "Rotation" : "Position") << "XYZ"[c.axis];
+}
+
 class ConstraintTest : public PhysicsTest, public ::testing::WithParamInterface<AxisCase> {};
 
 TEST_P(ConstraintTest, FrozenAxisStaysWhileTheOthersMove) {
@@ -106,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{RigidbodyConstraints::FreezePositionZ, 2, false},
                       AxisCase{RigidbodyConstraints::FreezeRotationX, 0, true},
                       AxisCase{RigidbodyConstraints::FreezeRotationY, 1, true},
-                      AxisCase{RigidbodyConstraints::FreezeRotationZ, 2, true}));
+                      AxisCase{RigidbodyConstraints::FreezeRotationZ, 2, true}),
+    paramnames::printed);
 
 TEST_F(PhysicsTest, FreezeAllStopsAMovingBodyAndReleaseLetsItFall) {
     Entity& b = ball({0.f, 20.f, 0.f});
@@ -157,6 +167,10 @@ struct BadValueCase {
     float drag;
 };
 
+void PrintTo(const BadValueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BadValueTest : public PhysicsTest, public ::testing::WithParamInterface<BadValueCase> {};
 
 TEST_P(BadValueTest, BadMassOrDragIsLoggedAndRefused) {
@@ -177,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
                          ::testing::Values(BadValueCase{"zero", 0.f, -1.f},
                                            BadValueCase{"negative", -5.f, -0.5f},
                                            BadValueCase{"nan", NAN, NAN},
-                                           BadValueCase{"infinite", INFINITY, INFINITY}));
+                                           BadValueCase{"infinite", INFINITY, INFINITY}),
+                         paramnames::printed);
 
 TEST_F(PhysicsTest, ZeroMassInTheDefinitionIsLoggedAndReplaced) {
     LogCapture log;

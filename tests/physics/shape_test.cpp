@@ -6,6 +6,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "physics_fixture.h"
+#include "tests/param_names.h"
 
 namespace physics_test {
 namespace {
@@ -31,6 +32,10 @@ struct RestCase {
     std::function<void(Entity&)> addShape;
     float restHeight;  // centre height on the ground, from the geometry
 };
+
+void PrintTo(const RestCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RestTest : public PhysicsTest, public ::testing::WithParamInterface<RestCase> {};
 
@@ -125,6 +130,10 @@ struct BadShapeCase {
     std::function<void(Entity&)> addShape;
     const char* logText;
 };
+
+void PrintTo(const BadShapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string badName(const ::testing::TestParamInfo<BadShapeCase>& info) {
     return info.param.name;

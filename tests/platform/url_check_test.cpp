@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/url_check.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -10,6 +11,10 @@ struct Case {
     const char* url;
     bool allowed;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.url;
+}
 
 class UrlCheckTest : public ::testing::TestWithParam<Case> {};
 
@@ -40,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"https://example.com/a\nb", false}, Case{"https://example.com/a'b", false},
         Case{"https://example.com/a\"b", false}, Case{"https://example.com/a\\b", false},
         Case{"https://example.com/%zz", false}, Case{"https://example.com/%4", false},
-        Case{"https://exämple.com", false}));
+        Case{"https://exämple.com", false}),
+    paramnames::numbered);
 
 TEST(UrlCheck, RefusesOverlongAddresses) {
     const std::string base = "https://example.com/";

@@ -13,6 +13,7 @@
 #include "sdk/analytics/analytics.h"
 #include "sdk/analytics/event_name_rules.h"
 #include "sdk/analytics/event_writer.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ struct NameCase {
     const char* name;
     bool ok;
 };
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EventNameTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -41,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a2345678901234567890123456789012345678901", false}, NameCase{"", false},
         NameCase{"1st_Event", false}, NameCase{"Level Win", false}, NameCase{"Level-Win", false},
         NameCase{"Niveau_é", false}, NameCase{"firebase_event", false}, NameCase{"ga_x", false},
-        NameCase{"google_y", false}, NameCase{"gauge", true}));
+        NameCase{"google_y", false}, NameCase{"gauge", true}),
+    paramnames::numbered);
 
 class AnalyticsTest : public ::testing::Test {
   protected:

@@ -5,6 +5,7 @@
 #include "sdk/audience/interstitial_ad.h"
 #include "sdk/audience/rewarded_video_ad.h"
 #include "sdk_fixture.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ struct EndCase {
     std::vector<std::string> after;  // what follows the impression
 };
 
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << sdk::viewEndName(c.end);
+}
+
 class AudienceRewardedEnd : public AudienceTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(AudienceRewardedEnd, HowTheViewEndsDecidesCompleteAndClose) {
@@ -122,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, AudienceRewardedEnd,
                          ::testing::Values(EndCase{sdk::ViewEnd::Complete,
                                                    {"complete", "closed", "destroyed"}},
                                            EndCase{sdk::ViewEnd::Skip, {"closed", "destroyed"}},
-                                           EndCase{sdk::ViewEnd::Unknown, {"destroyed"}}));
+                                           EndCase{sdk::ViewEnd::Unknown, {"destroyed"}}),
+                         paramnames::printed);
 
 TEST_F(AudienceTest, CallbacksStopWhenTheRegisteredObjectIsGone) {
     RewardedVideoAd ad("fb-rewarded");

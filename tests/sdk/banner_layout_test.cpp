@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sdk/sandbox/banner_layout.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ struct PlaceCase {
     ScreenPosition position;
     int x, y;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << sdk::screenPositionName(c.position);
+}
 
 class BannerPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -34,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, BannerPlaceTest,
                                            PlaceCase{ScreenPosition::TopRight, 480, 0},
                                            PlaceCase{ScreenPosition::BottomLeft, 0, 350},
                                            PlaceCase{ScreenPosition::BottomRight, 480, 350},
-                                           PlaceCase{ScreenPosition::Center, 240, 175}));
+                                           PlaceCase{ScreenPosition::Center, 240, 175}),
+                         paramnames::printed);
 
 TEST(BannerLayout, PointsScaleWithTheScreen) {
     EXPECT_DOUBLE_EQ(BannerLayout::density(800, 400), 1);

@@ -5,6 +5,7 @@
 #include "sdk/remoteconfig/config_default.h"
 #include "sdk/remoteconfig/config_document.h"
 #include "sdk/remoteconfig/config_value.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ struct ViewCase {
     double number;
     const char* text;
 };
+
+void PrintTo(const ViewCase& c, std::ostream* out) {
+    *out << c.json;
+}
 
 class ConfigViewTest : public ::testing::TestWithParam<ViewCase> {};
 
@@ -43,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewCase{"\"on\"", true, 0, "on"}, ViewCase{"\"no\"", false, 0, "no"},
                       ViewCase{"\" 7 \"", false, 7, " 7 "}, ViewCase{"\"\"", false, 0, ""},
                       ViewCase{"\"abc\"", false, 0, "abc"}, ViewCase{"[1]", false, 0, "[1]"},
-                      ViewCase{"{}", false, 0, "{}"}, ViewCase{"\"1e999\"", false, 0, "1e999"}));
+                      ViewCase{"{}", false, 0, "{}"}, ViewCase{"\"1e999\"", false, 0, "1e999"}),
+    paramnames::numbered);
 
 TEST(ConfigValue, TheLongViewTruncatesTowardZero) {
     EXPECT_EQ(ConfigValue("2.9", ValueSource::RemoteValue).LongValue(), 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sdk/sandbox/sandbox_file.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ struct BadCase {
     const char* error;
 };
 
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.error;
+}
+
 class SandboxFileBad : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(SandboxFileBad, ARefusedFileSaysWhere) {
@@ -86,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"seed": -1})", "seed"}, BadCase{R"({"autoEnd": 1})", "autoEnd"},
         BadCase{R"({"audience": {"placements": {}}})", "audience.placements"},
         BadCase{R"({"videoads": {"placements": {"x": "banner"}}})", "videoads.placements.x"},
-        BadCase{R"({"videoads": []})", "videoads: needs an object"}));
+        BadCase{R"({"videoads": []})", "videoads: needs an object"}),
+    paramnames::numbered);
 
 TEST(SandboxFile, AMissingFileIsAnErrorThatNamesIt) {
     std::string error;

@@ -2,6 +2,7 @@
 
 #include "sdk/videoads/advertisement.h"
 #include "sdk_fixture.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ struct StateCase {
     const char* state;
 };
 
+void PrintTo(const StateCase& c, std::ostream* out) {
+    *out << sdk::viewEndName(c.end);
+}
+
 class VideoAdsEnd : public VideoAdsTest, public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(VideoAdsEnd, TheViewEndGivesTheCompletionState) {
@@ -115,7 +120,8 @@ TEST_P(VideoAdsEnd, TheViewEndGivesTheCompletionState) {
 INSTANTIATE_TEST_SUITE_P(States, VideoAdsEnd,
                          ::testing::Values(StateCase{sdk::ViewEnd::Complete, "COMPLETED"},
                                            StateCase{sdk::ViewEnd::Skip, "SKIPPED"},
-                                           StateCase{sdk::ViewEnd::Unknown, "UNKNOWN"}));
+                                           StateCase{sdk::ViewEnd::Unknown, "UNKNOWN"}),
+                         paramnames::printed);
 
 TEST_F(VideoAdsTest, NoFillUsesTheSandboxCodeAsTheLoadError) {
     initialise();

@@ -4,6 +4,7 @@
 
 #include "car_fixture.h"
 #include "engine/core/log.h"
+#include "tests/param_names.h"
 
 namespace vehicle_test {
 namespace {
@@ -13,6 +14,10 @@ struct BadCar {
     std::function<void(content::CarDefinition&)> spoil;
     const char* reason;
 };
+
+void PrintTo(const BadCar& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadCarTest : public CarTest, public ::testing::WithParamInterface<BadCar> {};
 

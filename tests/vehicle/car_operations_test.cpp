@@ -2,6 +2,7 @@
 
 #include "car_fixture.h"
 #include "engine/core/log.h"
+#include "tests/param_names.h"
 
 namespace vehicle_test {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 struct Tilt {
     float pitch, yaw, roll;
 };
+
+void PrintTo(const Tilt& t, std::ostream* out) {
+    *out << "pitch " << t.pitch << " yaw " << t.yaw << " roll " << t.roll;
+}
 
 class ResetTest : public CarTest, public ::testing::WithParamInterface<Tilt> {};
 
@@ -39,7 +44,8 @@ TEST_P(ResetTest, ResetKeepsYawLevelsTheCarAndLiftsItOneMetre) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ResetTest,
                          ::testing::Values(Tilt{20.f, 37.f, 50.f}, Tilt{-30.f, 200.f, 170.f},
-                                           Tilt{0.f, -75.f, 90.f}, Tilt{60.f, 0.f, 0.f}));
+                                           Tilt{0.f, -75.f, 90.f}, Tilt{60.f, 0.f, 0.f}),
+                         paramnames::printed);
 
 TEST_F(CarTest, FreezeAllAndKinematicStopDeadAndReleaseLetsItDrive) {
     VehicleController& car = spawn();

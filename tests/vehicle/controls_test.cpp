@@ -4,6 +4,7 @@
 #include "car_fixture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "tests/param_names.h"
 #include "vehicle/chase_camera.h"
 #include "vehicle/dashboard_gear_button.h"
 #include "vehicle/driver_input_reader.h"
@@ -79,6 +80,10 @@ struct SteerCase {
     bool tiltFlag;
     float expected;  // with the wheel at a third right, tilt 0.2 right, the left button held
 };
+
+void PrintTo(const SteerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SteerSourceTest : public ControlsTest, public ::testing::WithParamInterface<SteerCase> {};
 

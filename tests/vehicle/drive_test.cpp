@@ -2,6 +2,7 @@
 // its speed as the body's velocity magnitude times 3.6.
 
 #include "car_fixture.h"
+#include "tests/param_names.h"
 
 namespace vehicle_test {
 namespace {
@@ -43,7 +44,8 @@ TEST_P(TurnTest, SteeringTurnsTheCarThatWay) {
     EXPECT_GT(car.currentSteerAngle * steer, 10.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, TurnTest, ::testing::Values(1.f, -1.f));
+INSTANTIATE_TEST_SUITE_P(BothWays, TurnTest, ::testing::Values(1.f, -1.f),
+                         [](const auto& c) { return c.param > 0 ? "right" : "left"; });
 
 TEST_F(CarTest, SteeringLimitNarrowsWithSpeed) {
     VehicleController& car = spawn();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/param_names.h"
 #include "vehicle/drive_logic.h"
 #include "vehicle/gearbox.h"
 
@@ -62,6 +63,10 @@ struct DriveCase {
     int direction;
     DriveCommand want;
 };
+
+void PrintTo(const DriveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DriveLogicTest : public ::testing::TestWithParam<DriveCase> {};
 

@@ -1,6 +1,7 @@
 // The speed caps and the gear curves made from the maximum speed.
 
 #include "car_fixture.h"
+#include "tests/param_names.h"
 
 namespace vehicle_test {
 namespace {
@@ -63,7 +64,8 @@ TEST_P(CapTest, CapSetsTheMaximumAndTheGearsFollowAtTheNextStep) {
 INSTANTIATE_TEST_SUITE_P(Caps, CapTest,
                          ::testing::Values(CapCase{&VehicleController::changeSpeed20, 20.f},
                                            CapCase{&VehicleController::changeSpeed30, 30.f},
-                                           CapCase{&VehicleController::changeSpeed50, 50.f}));
+                                           CapCase{&VehicleController::changeSpeed50, 50.f}),
+                         paramnames::printed);
 
 TEST_F(CarTest, HandMadeGearsStayWhenAutomaticCurvesAreOff) {
     VehicleController& car = spawn();
