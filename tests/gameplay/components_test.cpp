@@ -5,7 +5,7 @@
 namespace gameplay_test {
 namespace {
 
-class ComponentsTest : public LevelTest {
+class LevelComponentsTest : public LevelTest {
   protected:
     void SetUp() override { load(); }
     bool shown(const std::string& path) { return engine.findPath(path)->activeSelf(); }
@@ -18,7 +18,7 @@ class ComponentsTest : public LevelTest {
     }
 };
 
-TEST_F(ComponentsTest, CountdownShowsOneTwoThreeASecondApartThenHidesItself) {
+TEST_F(LevelComponentsTest, CountdownShowsOneTwoThreeASecondApartThenHidesItself) {
     ASSERT_EQ(game::GoCr::_Instance, engine.findPath("/GoCr")->getComponent<game::GoCr>());
     game::GoCr::_Instance->Image3();
     EXPECT_EQ(shownOf("/GoCr/Count"), "1");
@@ -36,7 +36,7 @@ TEST_F(ComponentsTest, CountdownShowsOneTwoThreeASecondApartThenHidesItself) {
     EXPECT_FALSE(shown("/GoCr"));
 }
 
-TEST_F(ComponentsTest, SpeedButtonStartsInModeOneAndCyclesTheDrag) {
+TEST_F(LevelComponentsTest, SpeedButtonStartsInModeOneAndCyclesTheDrag) {
     auto& speed = *engine.findPath("/GameManager")->getComponent<game::changeSpeed>();
     EXPECT_EQ(speed.myCar.get(), car);
     EXPECT_EQ(speed.counter, 1);
@@ -71,7 +71,7 @@ TEST_F(ComponentsTest, SpeedButtonStartsInModeOneAndCyclesTheDrag) {
     EXPECT_FLOAT_EQ(body().drag(), 3.f);
 }
 
-TEST_F(ComponentsTest, RevivePanelShowsItsCloseButtonTwoSecondsAfterThePanel) {
+TEST_F(LevelComponentsTest, RevivePanelShowsItsCloseButtonTwoSecondsAfterThePanel) {
     EXPECT_FALSE(shown("/GameManager/Panel5/Closebtn"));
     panel(5).setActive(true);
     run(1.9f);
@@ -80,7 +80,7 @@ TEST_F(ComponentsTest, RevivePanelShowsItsCloseButtonTwoSecondsAfterThePanel) {
     EXPECT_TRUE(shown("/GameManager/Panel5/Closebtn"));
 }
 
-TEST_F(ComponentsTest, ForwarderSurvivesLoadsForwardsToTheLiveManagerOrDoesNothing) {
+TEST_F(LevelComponentsTest, ForwarderSurvivesLoadsForwardsToTheLiveManagerOrDoesNothing) {
     game::GamPlayUIHandler* first = game::GamPlayUIHandler::Instance;
     ASSERT_NE(first, nullptr);
     manager().gamemanagerbtn("Paused");
