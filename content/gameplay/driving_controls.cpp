@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "game/gameplay/InLevelControls.h"
 #include "game/gameplay/LevelManagerCore.h"
 #include "vehicle/dashboard_gear_button.h"
 #include "vehicle/mobile_button.h"
@@ -183,28 +184,11 @@ DrivingControls buildDrivingControls(engine::Scene& scene, Entity& parent) {
 }
 
 void fillDrivingControlFields(game::LevelManagerCore& m, const DrivingControls& c) {
-    engine::Ref<engine::RectTransform>* controls[] = {&m.Racebtn,          &m.gasebtn,
-                                                      &m.steeringbtn,      &m.gearbtn,
-                                                      &m.controllerbtn,    &m.rightControllerbtn,
-                                                      &m.leftcontrollerbtn};
-    engine::Ref<engine::RectTransform>* left[] = {&m.leftRace,
-                                                  &m.leftGase,
-                                                  &m.leftSteering,
-                                                  &m.leftGear,
-                                                  &m.leftControllerbtn,
-                                                  &m.leftRightbtnController,
-                                                  &m.leftLeftbtnController};
-    engine::Ref<engine::RectTransform>* right[] = {&m.rightRace,
-                                                   &m.rightGase,
-                                                   &m.rightSteering,
-                                                   &m.rightGear,
-                                                   &m.rightController,
-                                                   &m.rightRightbtnController,
-                                                   &m.rightLeftbtnController};
+    using game::InLevelControls;
     for (std::size_t i = 0; i < c.controls.size(); ++i) {
-        *controls[i] = c.controls[i];
-        *left[i] = c.leftPlaces[i];
-        *right[i] = c.rightPlaces[i];
+        m.*InLevelControls::kControls[i] = c.controls[i];
+        m.*InLevelControls::kLeftPlaces[i] = c.leftPlaces[i];
+        m.*InLevelControls::kRightPlaces[i] = c.rightPlaces[i];
     }
     m.buttoncontrl = c.buttoncontrl;
     m.Steeringcontrl = c.Steeringcontrl;

@@ -71,30 +71,30 @@ void InLevelControls::chooseMethod(const std::string& method) {
 
 // --- Hand side -----------------------------------------------------------------------------
 
-HandLayout::Rects InLevelControls::controls(const LevelManagerCore& m) {
-    return {m.Racebtn,          m.gasebtn,       m.steeringbtn,
-            m.gearbtn,          m.controllerbtn, m.rightControllerbtn,
-            m.leftcontrollerbtn};
-}
+using C = LevelManagerCore;
+const InLevelControls::RectFields InLevelControls::kControls = {
+    &C::Racebtn,          &C::gasebtn,       &C::steeringbtn,
+    &C::gearbtn,          &C::controllerbtn, &C::rightControllerbtn,
+    &C::leftcontrollerbtn};
+const InLevelControls::RectFields InLevelControls::kLeftPlaces = {&C::leftRace,
+                                                                  &C::leftGase,
+                                                                  &C::leftSteering,
+                                                                  &C::leftGear,
+                                                                  &C::leftControllerbtn,
+                                                                  &C::leftRightbtnController,
+                                                                  &C::leftLeftbtnController};
+const InLevelControls::RectFields InLevelControls::kRightPlaces = {&C::rightRace,
+                                                                   &C::rightGase,
+                                                                   &C::rightSteering,
+                                                                   &C::rightGear,
+                                                                   &C::rightController,
+                                                                   &C::rightRightbtnController,
+                                                                   &C::rightLeftbtnController};
 
-HandLayout::Rects InLevelControls::leftPlaces(const LevelManagerCore& m) {
-    return {m.leftRace,
-            m.leftGase,
-            m.leftSteering,
-            m.leftGear,
-            m.leftControllerbtn,
-            m.leftRightbtnController,
-            m.leftLeftbtnController};
-}
-
-HandLayout::Rects InLevelControls::rightPlaces(const LevelManagerCore& m) {
-    return {m.rightRace,
-            m.rightGase,
-            m.rightSteering,
-            m.rightGear,
-            m.rightController,
-            m.rightRightbtnController,
-            m.rightLeftbtnController};
+HandLayout::Rects InLevelControls::rects(const LevelManagerCore& m, const RectFields& fields) {
+    HandLayout::Rects out;
+    for (std::size_t i = 0; i < fields.size(); ++i) out[i] = m.*fields[i];
+    return out;
 }
 
 void InLevelControls::applyStoredSide() {
@@ -105,7 +105,7 @@ void InLevelControls::applyStoredSide() {
 }
 
 void InLevelControls::leftHandControls() {
-    HandLayout::moveOnto(controls(m_), leftPlaces(m_));
+    HandLayout::moveOnto(rects(m_, kControls), rects(m_, kLeftPlaces));
     setShown(m_.LeftHandControlBtn, false);
     setShown(m_.RightHandControlBtn, true);
     PlayerState::set(keys::ControlsSide, "Left");
@@ -115,7 +115,7 @@ void InLevelControls::leftHandControls() {
 void InLevelControls::rightHandControls() {
     PlayerState::set(keys::ControlsSide, "Right");
     PlayerState::save();
-    HandLayout::moveOnto(controls(m_), rightPlaces(m_));
+    HandLayout::moveOnto(rects(m_, kControls), rects(m_, kRightPlaces));
     setShown(m_.LeftHandControlBtn, true);
     setShown(m_.RightHandControlBtn, false);
 }

@@ -38,10 +38,14 @@ class InLevelControls {
     void openSettings();
     void closeSettings();
 
-    /// The seven controls and their places, in the pairing order.
-    static HandLayout::Rects controls(const LevelManagerCore& m);
-    static HandLayout::Rects leftPlaces(const LevelManagerCore& m);
-    static HandLayout::Rects rightPlaces(const LevelManagerCore& m);
+    /// The manager's fields of the seven controls and of their places, in the pairing order
+    /// (Racebtn with leftRace and rightRace, …).
+    using RectField = engine::Ref<engine::RectTransform> LevelManagerCore::*;
+    using RectFields = std::array<RectField, HandLayout::kControls>;
+    static const RectFields kControls, kLeftPlaces, kRightPlaces;
+
+    /// The manager's rects named by the fields.
+    static HandLayout::Rects rects(const LevelManagerCore& m, const RectFields& fields);
 
   private:
     void scaleWheel(float size);
