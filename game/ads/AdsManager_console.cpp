@@ -200,7 +200,9 @@ void addLedger(Builder& b) {
              {"requestsBanner", sdk::AdFormat::Banner},
              {"requestsRectangle", sdk::AdFormat::Rectangle},
              {"requestsInterstitial", sdk::AdFormat::Interstitial},
-             {"requestsRewarded", sdk::AdFormat::Rewarded}}) {
+             {"requestsRewarded", sdk::AdFormat::Rewarded},
+             {"requestsAppOpen", sdk::AdFormat::AppOpen},
+             {"requestsNative", sdk::AdFormat::Native}}) {
         b.computed(name, engine::FieldKind::Int, [format](AdsManager&) {
             return engine::FieldValue(
                 static_cast<long long>(sdk::AdSandbox::instance().ledger().count(
