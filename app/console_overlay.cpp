@@ -120,6 +120,8 @@ void ConsoleOverlay::runPending(engine::Console& console, engine::ConsoleContext
             print(r.ok ? r.message : "failed: " + r.message);
         else if (!r.ok)
             print("failed");
+        // A failed line also reaches the log, so a run from a file can be judged from it.
+        if (!r.ok) engine::Log::warning("console line failed: " + line + ": " + r.message);
     }
 }
 

@@ -30,7 +30,7 @@ constexpr const char* kRemoteUsage =
     "remote KEY JSON | remote clear | remote outcome success|failure|throttled|pending";
 constexpr const char* kAdsUsage =
     "ads fill NETWORK FORMAT yes|no | ads latency SECONDS | ads view complete|skip | "
-    "ads view-length SECONDS | ads clear";
+    "ads view-length SECONDS | ads close | ads clear";
 constexpr const char* kClockUsage =
     "clock YYYY-MM-DD HH:MM:SS | clock advance DURATION (e.g. 23h59m, 24h, -1d, 90s) | "
     "clock system";
@@ -185,6 +185,11 @@ CommandResult ads(ConsoleContext&, const CommandArgs& a) {
     if (a.size() == 5 && a[1] == "fill") return adsFill(a);
     if (a.size() == 2 && a[1] == "clear") {
         AdSandbox::instance().ledger().clear();
+        return CommandResult::success();
+    }
+    // As the player's close (or skip) button on the open full-screen ad.
+    if (a.size() == 2 && a[1] == "close") {
+        AdSandbox::instance().closeFullScreen();
         return CommandResult::success();
     }
     if (a.size() != 3) return engine::usageError(kAdsUsage);

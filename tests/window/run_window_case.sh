@@ -51,6 +51,33 @@ case "$case_name" in
       || fail "the splash interstitial did not open"
     "$checker" "$work/shot.png" interstitial || fail "the screenshot does not show the ad"
     ;;
+  rewarded|rewardlands)
+    # In the menu a doubled-coins video is asked for; it plays for 5 s with its countdown and
+    # skip button. "rewarded" takes its picture 2 s in: nothing is paid yet. "rewardlands"
+    # closes it after its end as the player does: the balance doubles and the panel opens.
+    printf '{"all": {"fill": true, "latency": [0.3, 0.8], "viewLength": 5}}\n' >"$work/sandbox.json"
+    lines='wait 3\nscene MainMenu\nwait 2\npref int Winscore 1250\n'
+    lines+='set field AdsManager.currentRewardAdType DoubleCoins\ncall AdsManager.ShowRewardedAdPriority\n'
+    if [ "$case_name" = rewarded ]; then
+      lines+='wait 2\nexpect pref Winscore 1250\n'; frames=520
+    else
+      lines+='wait 6\nexpect pref Winscore 1250\nads close\nwait 1\nexpect pref Winscore 2500\n'
+      lines+='expect active /AdsManager/AdsCanvas/CoinsDoubled true\n'; frames=900
+    fi
+    printf "$lines" >"$work/lines"
+    "${xvfb[@]}" "$parkade" --data-dir "$work/data" --ads-sandbox "$work/sandbox.json" \
+      --console "$work/lines" --screenshot "$work/shot.png" --frames $frames \
+      >"$work/out" 2>"$work/err" || fail "parkade exited $?"
+    grep -q "Rewarded ad full screen content opened." "$work/err" || fail "the rewarded ad did not open"
+    ! grep -q "console line failed" "$work/err" || fail "a console line failed"
+    if [ "$case_name" = rewarded ]; then
+      ! grep -q "HandleRewardedAdRewarded" "$work/err" || fail "the reward came before the end"
+      "$checker" "$work/shot.png" rewarded || fail "the screenshot does not show the rewarded ad"
+    else
+      grep -q "HandleRewardedAdRewarded event received. Give Reward To User" "$work/err" \
+        || fail "the reward did not land"
+    fi
+    ;;
   quickclick)
     # TAP TO START on the splash, then GARAGE on the menu, each clicked as a touchpad's
     # tap-to-click does: press and release 1 ms apart, so both reach the game between two

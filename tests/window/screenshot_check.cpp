@@ -12,7 +12,11 @@
 // ahead of it. With levelcomplete: the level-complete card on the right half (the rectangle
 // ad's corner stays clear) with its orange title and buttons.
 //
-//   screenshot_check SHOT.png [sample|testdrive|level|levelcomplete|console|interstitial]
+// With rewarded: a rewarded ad's dark backdrop, its yellow countdown at the top centre and
+// its grey skip button in the corner, where the overlay layout puts them.
+//
+//   screenshot_check SHOT.png
+//       [sample|testdrive|level|levelcomplete|console|interstitial|rewarded]
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -139,12 +143,12 @@ int checkLevelComplete(const Picture& pic) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 3 ? argv[2] : "sample";
-    const std::set<std::string> modes{"sample",        "testdrive", "level",
-                                      "levelcomplete", "console",   "interstitial"};
+    const std::set<std::string> modes{"sample",  "testdrive",    "level",   "levelcomplete",
+                                      "console", "interstitial", "rewarded"};
     if ((argc != 2 && argc != 3) || !modes.count(mode)) {
         std::fprintf(stderr,
                      "usage: screenshot_check SHOT.png "
-                     "[sample|testdrive|level|levelcomplete|console|interstitial]\n");
+                     "[sample|testdrive|level|levelcomplete|console|interstitial|rewarded]\n");
         return 2;
     }
     Picture pic;
@@ -152,6 +156,40 @@ int main(int argc, char** argv) {
     pic.px = stbi_load(argv[1], &pic.w, &pic.h, &n, 3);
     check(pic.px && pic.w == 1280 && pic.h == 720, "a 1280x720 PNG");
     if (!pic.px) return 1;
+
+    if (mode == "rewarded") {
+        const engine::Vec2 screen(1280.f, 720.f);
+        const float k = engine::AdOverlayLayout::pixelsPerDp(screen);
+        const engine::Rect corner = engine::AdOverlayLayout::cornerButton(screen);
+        const engine::Rect skip{{corner.max.x - 64.f * k, corner.min.y}, corner.max};
+        const engine::Rect countdown{{screen.x * 0.5f - 70.f * k, corner.min.y},
+                                     {screen.x * 0.5f + 70.f * k, corner.min.y + 18.f * k}};
+        auto inside = [](const engine::Rect& r, int x, int y) {
+            return x >= r.min.x && x < r.max.x && y >= r.min.y && y < r.max.y;
+        };
+        int grey = 0, skipArea = 0, yellow = 0, edges = 0, dark = 0;
+        for (int y = 0; y < pic.h; ++y)
+            for (int x = 0; x < pic.w; ++x) {
+                const engine::Vec3 c = pic.at(x, y);
+                if (inside(skip, x, y)) {
+                    ++skipArea;
+                    if (std::abs(c.r - 0.32f) < 0.06f && std::abs(c.b - 0.38f) < 0.06f) ++grey;
+                } else if (inside(countdown, x, y)) {
+                    if (c.r > 0.8f && c.g > 0.65f && c.b < 0.5f) ++yellow;
+                } else if (x < 40 || y > pic.h - 40) {
+                    ++edges;
+                    if (c.r < 0.15f && c.g < 0.15f && c.b < 0.2f) ++dark;
+                }
+            }
+        std::printf(
+            "rewarded: %d of %d skip pixels grey, %d countdown pixels yellow, %d of %d "
+            "edge pixels dark\n",
+            grey, skipArea, yellow, dark, edges);
+        check(grey > skipArea / 2, "its grey skip button in the corner");
+        check(yellow > 60, "its yellow countdown at the top");
+        check(dark > edges * 0.85, "the ad's dark backdrop covers the game");
+        return failures == 0 ? 0 : 1;
+    }
 
     if (mode == "interstitial") {
         const engine::Vec2 screen(1280.f, 720.f);
