@@ -41,10 +41,7 @@ void AdmobBanner::onDestroy() {
 engine::Routine AdmobBanner::showWhenAllowed() {
     co_await engine::Wait::until([] {
         const FirebaseManager* flags = FirebaseManager::Instance;
-        const AdsManager* ads = AdsManager::Instance;
-        return flags && flags->SplashBanner && flags->admobAds &&
-               FirebaseManager::isVariablesFetched.load(std::memory_order_acquire) && ads &&
-               ads->isAdsInitialized && !AdsManager::isAdsRemovedByReward;
+        return flags && flags->SplashBanner && AdsManager::admobReadyOutsideAdFreePeriod();
     });
     const AdsManager* ads = AdsManager::Instance;
     const bool testIds = ads && (ads->testMode || AdsManager::testModeAtStart);

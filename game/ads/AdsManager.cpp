@@ -92,6 +92,11 @@ bool AdsManager::adsAllowed() const {
     return remoteFetched() && remote() && remote()->admobAds;
 }
 
+bool AdsManager::admobReadyOutsideAdFreePeriod() {
+    const AdsManager* ads = Instance;
+    return ads && ads->adsAllowed() && ads->isAdsInitialized && !isAdsRemovedByReward;
+}
+
 // --- Routines -----------------------------------------------------------------------------
 
 engine::Routine AdsManager::InitializeAdmobAds() {

@@ -316,6 +316,10 @@ class AdsManager : public engine::Component {
     void SaveDate();
     void CompareDate();
 
+    /// The remote flags have arrived with admobAds on, the live manager's AdMob client is ready
+    /// and no ad-free period runs: what the stand-alone ad components wait for.
+    static bool admobReadyOutsideAdFreePeriod();
+
     static void registerClass();
 
     /// What the clients' callbacks may reach: never the manager itself, only this link, which
@@ -419,6 +423,7 @@ class AdsManager : public engine::Component {
     void grantDoubleCoins();
     void grantAdFreeStep();
     void grantRevive();
+    void grantCarUnlockStep();
 
     // The video network's placements.
     void loadOrvexPlacement(const std::string& placementId, bool& loading, bool ready);

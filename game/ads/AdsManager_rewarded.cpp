@@ -260,8 +260,7 @@ void AdsManager::HandleUserEarnedReward() {
             grantAdFreeStep();
             break;
         case RewardAdType::unlockCar:
-            callRewardHook(RewardHookOwner::MenuManager, &RewardHooks::updateRewardedAdsToUnlockCar,
-                           "updateRewardedAdsToUnlockCar");
+            grantCarUnlockStep();
             break;
         case RewardAdType::reviveme:
             grantRevive();
@@ -292,6 +291,11 @@ void AdsManager::grantAdFreeStep() {
         callRewardHook(*owner, &RewardHooks::RemoveAdsOnWatchAds, "RemoveAdsOnWatchAds");
     else
         engine::Log::info("Ad-free view not counted: no level manager recorded");
+}
+
+void AdsManager::grantCarUnlockStep() {
+    callRewardHook(RewardHookOwner::MenuManager, &RewardHooks::updateRewardedAdsToUnlockCar,
+                   "updateRewardedAdsToUnlockCar");
 }
 
 void AdsManager::grantRevive() {
@@ -419,8 +423,7 @@ void AdsManager::FacebookRewardedAdComplete() {
             grantAdFreeStep();
             break;
         case RewardAdType::unlockCar:
-            callRewardHook(RewardHookOwner::MenuManager, &RewardHooks::updateRewardedAdsToUnlockCar,
-                           "updateRewardedAdsToUnlockCar");
+            grantCarUnlockStep();
             break;
         case RewardAdType::SkipLevel:
         case RewardAdType::reviveme:

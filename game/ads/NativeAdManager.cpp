@@ -29,10 +29,7 @@ void NativeAdManager::onDestroy() {
 engine::Routine NativeAdManager::RequestNativeAd() {
     co_await engine::Wait::until([] {
         const FirebaseManager* flags = FirebaseManager::Instance;
-        const AdsManager* ads = AdsManager::Instance;
-        return flags && flags->admobAds && flags->AdmobNative &&
-               FirebaseManager::isVariablesFetched.load(std::memory_order_acquire) && ads &&
-               ads->isAdsInitialized && !AdsManager::isAdsRemovedByReward;
+        return flags && flags->AdmobNative && AdsManager::admobReadyOutsideAdFreePeriod();
     });
     engine::Log::info("Loading Native Ad");
     mobileads::NativeAd::Load(
