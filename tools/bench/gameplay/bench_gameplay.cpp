@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/gameplay/gameplay_scene.h"
+#include "content/levels/level_catalog.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -60,6 +61,8 @@ void LevelFrameDriving(benchmark::State& state) {
         run.frame();
     }
     state.counters["components"] = static_cast<double>(run.engine.componentCount());
+    // The car must be moving, or the frame measured is a parked one.
+    if (auto* car = vehicle::findPlayerCar(run.engine)) state.counters["km/h"] = car->speed;
 }
 
 void LoadLevelScene(benchmark::State& state) {
@@ -70,6 +73,7 @@ void LoadLevelScene(benchmark::State& state) {
         run.engine.loadSceneNow("Empty");
         state.ResumeTiming();
     }
+    state.counters["levels"] = static_cast<double>(content::levelCount("Modern"));
 }
 
 }  // namespace
