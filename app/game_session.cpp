@@ -6,6 +6,7 @@
 
 #include "app/headless_context.h"
 #include "app/prefs_autosave.h"
+#include "app/temporary_data_folder.h"
 #include "content/build_list.h"
 #include "content/samples/scene_looks.h"
 #include "engine/audio/audio_module.h"
@@ -17,6 +18,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/http_fetch.h"
 #include "engine/platform/link_opener.h"
 #include "engine/platform/reachability.h"
@@ -41,6 +43,7 @@ constexpr double kCancelledWorkSeconds = 0.25;
 GameSession::GameSession(AppOptions options) : options_(std::move(options)) {
     engine::Random::setSeed(options_.seed);
     setUpDataFolder();
+    if (!lockDataFolder()) return;  // startError() says why; nothing else is set up
     engine::Log::openFile(engine::Paths::dataFile("parkade.log"));
     setUpPrefs();
     // A window plays on real time; headless runs and screenshots on simulated time.
@@ -63,15 +66,24 @@ void GameSession::setUpDataFolder() {
         return;
     }
     if (options_.script.empty()) return;  // the player's own folder
-    // A script starts from a fresh, empty folder of its own.
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "parkade-script-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) {
-        tempDataDir_ = made;
-        engine::Paths::setDataDir(tempDataDir_);
-    } else {
-        engine::Log::warning("Could not make a temporary data folder; using the default one");
+    // A script starts from a fresh, empty folder of its own, removed however the run ends.
+    tempDataDir_ = TemporaryDataFolder::make();
+    if (!tempDataDir_.empty()) engine::Paths::setDataDir(tempDataDir_);
+}
+
+// Two copies on one folder would each save over the other's progress: the second one stops.
+// A folder that cannot be locked at all (read only) is no reason not to play.
+bool GameSession::lockDataFolder() {
+    std::string why;
+    bool heldElsewhere = false;
+    dataFolderLock_ = engine::DataFolderLock::take(engine::Paths::dataDir(), why, heldElsewhere);
+    if (dataFolderLock_) return true;
+    if (!heldElsewhere) {
+        engine::Log::warning("Data folder not locked: " + why);
+        return true;
     }
+    startError_ = why + "; close it first, or give this one another --data-dir";
+    return false;
 }
 
 void GameSession::setUpPrefs() {
@@ -153,9 +165,11 @@ int GameSession::runHeadless() {
 void GameSession::shutDown() {
     // Transfers still in flight (a server that does not answer) end now: quitting never
     // waits for their time-outs.
-    engine::HttpFetch::cancelAll();
-    sdk::remoteconfig::RemoteConfig::WaitIdle(kCancelledWorkSeconds);
-    engine::WebImage::waitIdle(kCancelledWorkSeconds);
+    if (engine_) {
+        engine::HttpFetch::cancelAll();
+        sdk::remoteconfig::RemoteConfig::WaitIdle(kCancelledWorkSeconds);
+        engine::WebImage::waitIdle(kCancelledWorkSeconds);
+    }
     engine_.reset();
     // Saves what is unsaved, waits for the writer and detaches the file, so nothing writes
     // into the folder after this.

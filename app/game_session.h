@@ -3,11 +3,13 @@
 // the scenes and the console, set up from the command line.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app_options.h"
 #include "engine/console/console.h"
 #include "engine/core/engine.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/prefs/pref_store.h"
 
 namespace app {
@@ -18,6 +20,9 @@ class GameSession {
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
+
+    /// Why the game cannot run (another copy holds the data folder); empty when it can.
+    const std::string& startError() const { return startError_; }
 
     /// Runs headless: the script if one was given, else for --seconds or until quit.
     /// Returns the process exit code.
@@ -34,6 +39,7 @@ class GameSession {
 
   private:
     void setUpDataFolder();
+    bool lockDataFolder();
     void setUpPrefs();
     void setUpEngine(std::shared_ptr<engine::Clock> clock);
     void buildConsole();
@@ -42,6 +48,8 @@ class GameSession {
 
     AppOptions options_;
     std::string tempDataDir_;  // removed at the end of the run
+    std::optional<engine::DataFolderLock> dataFolderLock_;
+    std::string startError_;
     std::shared_ptr<engine::SimulatedClock> simClock_;
     engine::PrefStore prefs_;
     std::unique_ptr<engine::Engine> engine_;

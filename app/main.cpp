@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::GameSession session(*options);
+    if (!session.startError().empty()) {
+        std::cerr << "parkade: " << session.startError() << "\n";
+        return 1;
+    }
     if (options->headless) return session.runHeadless();
     app::WindowSession window(session);
     return window.run();
