@@ -33,6 +33,19 @@ std::string floatToString(float value) {
     return std::string(buf, ptr);
 }
 
+std::string doubleToString(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
+    char buf[64];
+    auto [ptr, ec] =
+        std::to_chars(buf, buf + sizeof buf, value,
+                      plain ? std::chars_format::fixed : std::chars_format::scientific);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, ptr);
+}
+
 std::string colorToString(float r, float g, float b, float a) {
     static const char* const kHex = "0123456789ABCDEF";
     std::string out = "#";

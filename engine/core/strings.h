@@ -5,14 +5,30 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
-/// Joins the arguments' stream forms: cat("Level ", 3, " won") == "Level 3 won".
+/// A double in full: the fewest digits that read back as the same double, in plain decimals
+/// (1000000, 2.123456789), with an exponent only from 1e15 up or below 1e-5 (1e+15, 2.5e-07).
+std::string doubleToString(double value);
+
+namespace detail {
+template <class T>
+void appendStreamed(std::ostringstream& out, const T& value) {
+    if constexpr (std::is_same_v<T, double>)
+        out << doubleToString(value);
+    else
+        out << value;
+}
+}  // namespace detail
+
+/// Joins the arguments' stream forms: cat("Level ", 3, " won") == "Level 3 won". Doubles are
+/// written in full (doubleToString), not rounded to six digits.
 template <class... Args>
 std::string cat(const Args&... args) {
     std::ostringstream out;
-    (out << ... << args);
+    (detail::appendStreamed(out, args), ...);
     return out.str();
 }
 
