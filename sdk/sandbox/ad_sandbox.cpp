@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/platform/reachability.h"
 #include "sdk/sandbox/sandbox_file.h"
 
 namespace sdk {
@@ -142,6 +143,12 @@ LoadDecision AdSandbox::decideLoad(AdNetwork network, AdFormat format, const std
         d.fill = draw() < f.fillRate;
         d.latency = f.latencyMin + (f.latencyMax - f.latencyMin) * draw();
         d.error = f.noFill;
+        // A real network cannot fetch an ad without a connection: the load fails with its
+        // network error (after the same wait), whatever the fill settings say.
+        if (!engine::Reachability::isOnline()) {
+            d.fill = false;
+            d.error = config_.network(network).offline;
+        }
     }
     record(LedgerKind::Request, network, format, unit);
     return d;

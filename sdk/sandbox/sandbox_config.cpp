@@ -6,11 +6,12 @@
 namespace sdk {
 namespace {
 
-// Each network's own codes: the mobile ads client's "no fill" is 3 and its internal error
-// 0; the audience network's are 1001 and 2001; the video network's are the indexes of its
-// NO_FILL load error and VIDEO_PLAYER_ERROR show error.
-NetworkBehaviour networkDefaults(AdErrorDef noFill, AdErrorDef showError) {
+// Each network's own codes: the mobile ads client's "no fill" is 3, its internal error 0 and
+// its network error 2; the audience network's are 1001, 2001 and 1000; the video network's
+// are the indexes of its NO_FILL and TIMEOUT load errors and VIDEO_PLAYER_ERROR show error.
+NetworkBehaviour networkDefaults(AdErrorDef noFill, AdErrorDef showError, AdErrorDef offline) {
     NetworkBehaviour n;
+    n.offline = std::move(offline);
     for (auto& f : n.formats) {
         f.noFill = noFill;
         f.showError = showError;
@@ -21,9 +22,10 @@ NetworkBehaviour networkDefaults(AdErrorDef noFill, AdErrorDef showError) {
 }  // namespace
 
 std::array<NetworkBehaviour, kNetworkCount> SandboxConfig::defaultNetworks() {
-    return {networkDefaults({3, "No fill."}, {0, "Internal error."}),
-            networkDefaults({1001, "No fill"}, {2001, "Internal error"}),
-            networkDefaults({4, "No fill for this placement"}, {3, "Video player error"})};
+    return {networkDefaults({3, "No fill."}, {0, "Internal error."}, {2, "Network error."}),
+            networkDefaults({1001, "No fill"}, {2001, "Internal error"}, {1000, "Network Error"}),
+            networkDefaults({4, "No fill for this placement"}, {3, "Video player error"},
+                            {5, "No connection: the load timed out"})};
 }
 
 AdFormat SandboxConfig::videoPlacementFormat(const std::string& placementId) const {

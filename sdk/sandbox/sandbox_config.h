@@ -31,6 +31,7 @@ struct FormatBehaviour {
 
 struct NetworkBehaviour {
     double initLatency = 0.1;  // initialisation completes after this long
+    AdErrorDef offline;        // what every load fails with while the device is offline
     std::array<FormatBehaviour, kFormatCount> formats;
     FormatBehaviour& at(AdFormat f) { return formats[static_cast<int>(f)]; }
     const FormatBehaviour& at(AdFormat f) const { return formats[static_cast<int>(f)]; }
@@ -50,7 +51,8 @@ struct SandboxConfig {
     const FormatBehaviour& at(AdNetwork n, AdFormat f) const { return network(n).at(f); }
     AdFormat videoPlacementFormat(const std::string& placementId) const;
 
-    /// Every network filling every format after 0.5 s, with each network's own error codes.
+    /// Every network filling every format after 0.5 s, with each network's own error codes
+    /// (and its own no-connection error for loads made offline).
     static std::array<NetworkBehaviour, kNetworkCount> defaultNetworks();
 };
 

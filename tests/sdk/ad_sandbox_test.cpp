@@ -36,6 +36,33 @@ TEST_F(AdSandboxTest, TheSameSeedGivesTheSameDecisions) {
     EXPECT_NE(fills(sandbox(), 64), first);
 }
 
+// Offline, no network can fetch an ad: every load fails with that network's no-connection
+// error, whatever the fill settings say, and fills again once the device is back online.
+TEST_F(AdSandboxTest, OfflineLoadsFailWithTheNetworksConnectionError) {
+    struct Case {
+        AdNetwork network;
+        AdFormat format;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {AdNetwork::MobileAds, AdFormat::Banner, 2, "Network error."},
+        {AdNetwork::MobileAds, AdFormat::Rewarded, 2, "Network error."},
+        {AdNetwork::Audience, AdFormat::Interstitial, 1000, "Network Error"},
+        {AdNetwork::VideoAds, AdFormat::Rewarded, 5, "No connection: the load timed out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(sdk::networkName(c.network));
+        engine::Reachability::setOverride(false);
+        const sdk::LoadDecision offline = sandbox().decideLoad(c.network, c.format, "u");
+        EXPECT_FALSE(offline.fill);
+        EXPECT_EQ(offline.error.code, c.code);
+        EXPECT_EQ(offline.error.message, c.message);
+        engine::Reachability::setOverride(true);
+        EXPECT_TRUE(sandbox().decideLoad(c.network, c.format, "u").fill);
+    }
+}
+
 TEST_F(AdSandboxTest, LatencyIsDrawnWithinItsRange) {
     setBehaviour(AdNetwork::Audience, AdFormat::Interstitial, [](sdk::FormatBehaviour& f) {
         f.latencyMin = 0.2;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/platform/reachability.h"
 #include "sdk/audience/audience_network_ads.h"
 #include "sdk/mobileads/mobile_ads.h"
 #include "sdk/sandbox/ad_sandbox.h"
@@ -52,8 +53,15 @@ class SandboxTest : public ::testing::Test {
     Record record;
     const std::thread::id testThread = std::this_thread::get_id();
 
-    void SetUp() override { resetClients(); }
-    void TearDown() override { resetClients(); }
+    // Online unless a test says otherwise: offline, every load fails with a network error.
+    void SetUp() override {
+        resetClients();
+        engine::Reachability::setOverride(true);
+    }
+    void TearDown() override {
+        resetClients();
+        engine::Reachability::setOverride(std::nullopt);
+    }
 
     static void resetClients() {
         sdk::AdSandbox::instance().reset();
