@@ -2,7 +2,6 @@
 // network, the priority chain with its two panels, the Orvex view's end, the reward dispatch
 // and the Facebook placement (which runs only when its routine is started).
 
-#include <array>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -15,7 +14,7 @@
 #include "game/ads/RewardHooks.h"
 #include "game/services/FirebaseManager.h"
 #include "game/shell/CoinBalance.h"
-#include "game/shell/LevelSelection.h"
+#include "game/shell/GameModes.h"
 #include "game/shell/PlayerState.h"
 #include "sdk/audience/rewarded_video_ad.h"
 #include "sdk/mobileads/rewarded_ad.h"
@@ -317,37 +316,16 @@ void AdsManager::rewardUser() {
     PlayerState::save();
 }
 
-namespace {
-// What a level skip advances and loads, by mode.
-struct SkipTarget {
-    const char* mode;
-    std::int32_t* levelNumber;
-    const IntKey* unlockKey;
-    const char* scene;
-};
-
-const std::array<SkipTarget, 3>& levelSkipTargets() {
-    static const std::array<SkipTarget, 3> targets{{
-        {"Modern", &LevelSelection::levelselectionnumber, &keys::unlockModernlevels, "Gameplay"},
-        {"City", &LevelSelection::levelselectionnumber, &keys::unlockCitylevels, "GameplayCity"},
-        {"multiLevel", &LevelSelection::multilevelselectionnumber, &keys::unlockMultilevels,
-         "multiLevel"},
-    }};
-    return targets;
-}
-}  // namespace
-
+// The stored mode's chosen level moves on by one and its unlock count with it (no upper
+// bound), and the mode's scene loads with the next level; any other mode skips nothing.
 void AdsManager::reward2() {
-    const std::string mode = PlayerState::get(keys::thisModeSelected);
-    for (const auto& skip : levelSkipTargets()) {
-        if (mode != skip.mode) continue;
-        ++*skip.levelNumber;
-        PlayerState::set(*skip.unlockKey,
-                         CoinBalance::saturatedSum(PlayerState::get(*skip.unlockKey), 1));
-        hideMediumRectAdPriority();
-        entity().scene().engine().loadScene(std::string_view(skip.scene));
-        return;
-    }
+    const GameMode* mode = storedGameMode();
+    if (!mode) return;
+    ++*mode->chosenLevel;
+    PlayerState::set(*mode->unlockKey,
+                     CoinBalance::saturatedSum(PlayerState::get(*mode->unlockKey), 1));
+    hideMediumRectAdPriority();
+    entity().scene().engine().loadScene(mode->sceneName);
 }
 
 // --- The Facebook placement ---------------------------------------------------------------

@@ -2,14 +2,19 @@
 
 #include <array>
 
+#include "game/shell/LevelSelection.h"
+
 namespace game {
 namespace {
 
 const std::array<GameMode, 3>& table() {
     static const std::array<GameMode, 3> modes{{
-        {"Modern", "Gameplay", 2, 60, &keys::unlockModernlevels},
-        {"City", "GameplayCity", 3, 60, &keys::unlockCitylevels},
-        {"multiLevel", "multiLevel", 4, 10, &keys::unlockMultilevels},
+        {"Modern", "Gameplay", 2, 60, &keys::unlockModernlevels,
+         &LevelSelection::levelselectionnumber},
+        {"City", "GameplayCity", 3, 60, &keys::unlockCitylevels,
+         &LevelSelection::levelselectionnumber},
+        {"multiLevel", "multiLevel", 4, 10, &keys::unlockMultilevels,
+         &LevelSelection::multilevelselectionnumber},
     }};
     return modes;
 }

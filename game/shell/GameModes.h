@@ -1,8 +1,10 @@
 #pragma once
 // The game's modes in one table: the name stored under "thisModeSelected", the level scene
-// it plays in (name and build index), its number of levels and its unlock key. The menu and
-// the level managers look a mode up here instead of comparing mode names.
+// it plays in (name and build index), its number of levels, its unlock key and where the
+// chosen level is kept. The menu, the level managers and the level-skip reward look a mode
+// up here instead of comparing mode names.
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -16,6 +18,7 @@ struct GameMode {
     int sceneIndex = -1;         // that scene's build index
     int levelCount = 0;          // levels 1..levelCount
     const IntKey* unlockKey = nullptr;
+    std::int32_t* chosenLevel = nullptr;  // the LevelSelection number of this mode
 };
 
 /// The three modes, in the menu's order: "Modern", "City", "multiLevel".
