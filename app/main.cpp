@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->checkLevels) return content::checkAllLevels(std::cout) == 0 ? 0 : 1;
-    if (options->map) {
-        std::string problem = app::prepareLevelMap(*options);
+    if (options->map || options->autopilot) {
+        std::string problem =
+            options->map ? app::prepareLevelMap(*options) : app::prepareAutopilot(*options);
         if (!problem.empty()) {
             std::cerr << "parkade: " << problem << "\n";
             return 2;
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         std::cerr << "parkade: " << session.startError() << "\n";
         return 1;
     }
+    if (options->headless && options->autopilot) return app::runAutopilot(session);
     if (options->headless) return session.runHeadless();
     app::WindowSession window(session);
     return window.run();

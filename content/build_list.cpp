@@ -1,5 +1,6 @@
 #include "content/build_list.h"
 
+#include "content/autopilot/autopilot_run.h"
 #include "content/demo/counter_panel.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/levels/level_map_scene.h"
@@ -28,6 +29,7 @@ std::vector<engine::SceneEntry> buildList() {
         testDriveSceneEntry(),
         {-1, "RenderSample", buildRenderSample},
         levelMapSceneEntry(),
+        autopilotSceneEntry(),
     };
 }
 

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "content/cars/car_roster.h"
 #include "content/levels/level_checker.h"
 #include "content/levels/level_kinds.h"
-#include "content/cars/car_roster.h"
 #include "engine/core/strings.h"
 #include "engine/core/whole_file.h"
 

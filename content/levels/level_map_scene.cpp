@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/autopilot/car_geometry.h"
+#include "content/autopilot/route_planner.h"
+#include "content/cars/car_builder.h"
 #include "content/levels/level_builder.h"
 #include "content/levels/level_catalog.h"
 #include "content/levels/level_loader.h"
+#include "content/levels/level_looks.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/physics/physics_module.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 
 namespace content {
 namespace {
@@ -54,6 +62,37 @@ void addCamera(engine::Scene& s, Vec3 centre, float width, float height) {
     cam.backgroundColor = {0.3f, 0.5f, 0.25f, 1.f};
 }
 
+// The planned route over the level: a strip along each move, green ahead, red in reverse.
+void drawRoute(engine::Scene& s, Entity& tile, const LevelData& level) {
+    const CarRoster& roster = bundledCarRoster();
+    if (roster.cars.empty()) return;
+    const CarGeometry car = carGeometryOf(carDefinitionFor(roster.cars.front()));
+    const Route route = planRoute(level, car);
+    if (!route.found()) {
+        engine::Log::warning(
+            engine::cat("LevelMap: no route in ", level.file, ": ", route.failure));
+        return;
+    }
+    engine::MeshBuilder b;
+    for (const RouteMove& m : route.moves) {
+        const engine::Vec4 colour = m.direction > 0 ? engine::Vec4(0.1f, 0.9f, 0.2f, 1.f)
+                                                    : engine::Vec4(0.95f, 0.15f, 0.1f, 1.f);
+        for (std::size_t i = 1; i < m.poses.size(); ++i) {
+            const engine::Vec2 a = m.poses[i - 1].position, c = m.poses[i].position;
+            const engine::Vec2 mid = (a + c) * 0.5f;
+            const float len = glm::length(c - a);
+            if (len < 1e-3f) continue;
+            const float heading = glm::degrees(std::atan2(c.x - a.x, c.y - a.y));
+            b.add(engine::shapes::box({0.25f, 0.02f, len + 0.05f}), {mid.x, m.y + 0.08f, mid.y},
+                  {0.f, heading, 0.f}, Vec3(1.f), colour);
+        }
+    }
+    Entity& e = s.createEntity("Route", &tile);
+    e.addComponent<engine::MeshRenderer>(b.build(), levelMaterial()).castShadows = false;
+    engine::Log::info(engine::cat("LevelMap: ", level.file, ": route of ", route.length(), " m, ",
+                                  route.moves.size(), " moves"));
+}
+
 void buildMap(engine::Scene& s) {
     engine::PhysicsModule::install(s.engine());
     engine::Engine::BuildScope building(s.engine());
@@ -71,6 +110,7 @@ void buildMap(engine::Scene& s) {
         tile.transform().setPosition(at);
         buildLevel(s, req.mode, n, &tile, &starts);
         const LevelLoad load = loadBundledLevel(req.mode, n);
+        if (load.ok() && req.drawRoutes) drawRoute(s, tile, *load.level);
         const float w = load.ok() ? load.level->size.x : 40.f;
         const float l = load.ok() ? load.level->size.y : 40.f;
         lo = glm::min(lo, at - Vec3(w, 0.f, l) * 0.5f);
