@@ -85,14 +85,13 @@ int runAutopilot(GameSession& session) {
         while (
             !(result = content::autopilotOutcome(engine, static_cast<float>(began) + kTimeLimit)))
             ctx.runFrames(1);
+        result->seconds -= static_cast<float>(began);
+        std::cout << content::describe(o.levelMode, n, *result) << std::endl;
+        if (result->won && result->crashes == 0) ++won;
     }
-    result->seconds -= static_cast<float>(began);
-    std::cout << content::describe(o.levelMode, n, *result) << std::endl;
-    if (result->won && result->crashes == 0) ++won;
-}
-const int total = last - first + 1;
-std::cout << won << " of " << total << " levels won without a crash" << std::endl;
-return won == total ? 0 : 1;
+    const int total = last - first + 1;
+    std::cout << won << " of " << total << " levels won without a crash" << std::endl;
+    return won == total ? 0 : 1;
 }
 
 std::string prepareLevelMap(AppOptions& options) {
