@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/cars/car_roster.h"
 #include "content/levels/level_geometry.h"
 #include "engine/core/strings.h"
 
@@ -39,11 +40,24 @@ std::string obstacleName(const LevelData& level, int i) {
 
 }  // namespace
 
+engine::Vec2 largestCarFootprint() {
+    static const Vec2 largest = [] {
+        Vec2 size{2.1f, 6.f};  // the roster's hauler, should the roster not read
+        const CarRoster& roster = bundledCarRoster();
+        if (roster.ok() && !roster.cars.empty()) {
+            size = Vec2(0.f);
+            for (const CarSpec& c : roster.cars) size = glm::max(size, Vec2(c.size.x, c.size.z));
+        }
+        return size;
+    }();
+    return largest;
+}
+
 void checkLevel(const LevelData& level, std::vector<std::string>& errors) {
     auto fault = [&](const char* field, const std::string& why) {
         errors.push_back(engine::cat(level.file, ": ", field, ": ", why));
     };
-    const Footprint car{level.start.position, kLargestCarFootprint * 0.5f, level.start.heading};
+    const Footprint car{level.start.position, largestCarFootprint() * 0.5f, level.start.heading};
     for (const Vec2& c : car.corners())
         if (!insideGround(level, c)) {
             fault("start.position",

@@ -9,8 +9,8 @@
 
 namespace content {
 
-/// Footprint (width, length) every start must leave clear: the largest car of the roster.
-inline constexpr engine::Vec2 kLargestCarFootprint{2.0f, 5.6f};
+/// Footprint (width, length) every start must leave clear: that of the roster's largest car.
+engine::Vec2 largestCarFootprint();
 
 /// Appends one line per fault ("FILE: FIELD: why") to errors.
 void checkLevel(const LevelData& level, std::vector<std::string>& errors);

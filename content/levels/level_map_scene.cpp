@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/shapes.h"
 
 namespace content {
@@ -26,15 +27,17 @@ namespace {
 using engine::Entity;
 using engine::Vec3;
 
-constexpr float kTile = 90.f;  // metres between level centres on a sheet
+constexpr float kGap = 6.f;  // metres between levels on a sheet
 
 struct Grid {
     int columns = 1, rows = 1;
 };
 
-Grid gridFor(int levels) {
+// Columns and rows of tiles that fill a 16:9 picture best.
+Grid gridFor(int levels, engine::Vec2 tile) {
     Grid g;
-    g.columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(levels * 16.f / 9.f))));
+    const float columns = std::sqrt(levels * 16.f / 9.f * tile.y / tile.x);
+    g.columns = std::clamp(static_cast<int>(std::round(columns)), 1, levels);
     g.rows = (levels + g.columns - 1) / g.columns;
     return g;
 }
@@ -63,7 +66,7 @@ void addCamera(engine::Scene& s, Vec3 centre, float width, float height) {
 }
 
 // The planned route over the level: a strip along each move, green ahead, red in reverse.
-void drawRoute(engine::Scene& s, Entity& tile, const LevelData& level) {
+void drawRoute(engine::Scene& s, Entity& cell, const LevelData& level) {
     const CarRoster& roster = bundledCarRoster();
     if (roster.cars.empty()) return;
     const CarGeometry car = carGeometryOf(carDefinitionFor(roster.cars.front()));
@@ -87,7 +90,7 @@ void drawRoute(engine::Scene& s, Entity& tile, const LevelData& level) {
                   {0.f, heading, 0.f}, Vec3(1.f), colour);
         }
     }
-    Entity& e = s.createEntity("Route", &tile);
+    Entity& e = s.createEntity("Route", &cell);
     e.addComponent<engine::MeshRenderer>(b.build(), levelMaterial()).castShadows = false;
     engine::Log::info(engine::cat("LevelMap: ", level.file, ": route of ", route.length(), " m, ",
                                   route.moves.size(), " moves"));
@@ -100,17 +103,26 @@ void buildMap(engine::Scene& s) {
     const int count = levelCount(req.mode);
     const int first = req.number > 0 ? req.number : 1;
     const int last = req.number > 0 ? std::min(req.number, count) : count;
-    const Grid grid = gridFor(last - first + 1);
+    // Seen from straight above, far levels must not fade into the sky.
+    engine::RenderSettings::get().fog = false;
+    std::vector<LevelLoad> loads;
+    engine::Vec2 tile(40.f);
+    for (int n = first; n <= last; ++n) {
+        loads.push_back(loadBundledLevel(req.mode, n));
+        if (loads.back().ok()) tile = glm::max(tile, loads.back().level->size);
+    }
+    tile += engine::Vec2(kGap);
+    const Grid grid = gridFor(last - first + 1, tile);
     Entity& starts = s.createEntity("Start points");
     Vec3 lo(1e9f), hi(-1e9f);
     for (int n = first; n <= last; ++n) {
         const int i = n - first;
-        Entity& tile = s.createEntity("Tile " + std::to_string(n));
-        const Vec3 at{(i % grid.columns) * kTile, 0.f, -(i / grid.columns) * kTile};
-        tile.transform().setPosition(at);
-        buildLevel(s, req.mode, n, &tile, &starts);
-        const LevelLoad load = loadBundledLevel(req.mode, n);
-        if (load.ok() && req.drawRoutes) drawRoute(s, tile, *load.level);
+        const LevelLoad& load = loads[static_cast<std::size_t>(i)];
+        Entity& cell = s.createEntity("Tile " + std::to_string(n));
+        const Vec3 at{(i % grid.columns) * tile.x, 0.f, -(i / grid.columns) * tile.y};
+        cell.transform().setPosition(at);
+        buildLevel(s, req.mode, n, &cell, &starts);
+        if (load.ok() && req.drawRoutes) drawRoute(s, cell, *load.level);
         const float w = load.ok() ? load.level->size.x : 40.f;
         const float l = load.ok() ? load.level->size.y : 40.f;
         lo = glm::min(lo, at - Vec3(w, 0.f, l) * 0.5f);

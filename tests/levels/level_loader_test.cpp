@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "content/levels/level_catalog.h"
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                "corner (16, 8.5) is beyond the 30 x 40 m ground)"},
         Broken{"start beyond the ground", level(R"({"position": [0, -19], "heading": 0})"),
                "levels/Modern/level07.json: start.position: the car would stand outside the "
-               "level (its corner (-1, -21.8) is beyond the 30 x 40 m ground)"},
+               "level (its corner (-1.1, -22) is beyond the 30 x 40 m ground)"},
         Broken{"cone in the bay", level({}, {}, R"([{"kind": "cone", "position": [0.5, 11]}])"),
                "levels/Modern/level07.json: bay.position: obstacles[0] (cone) stands in the bay"},
         Broken{"missing start", R"({"name": "Test", "size": [30, 40], "bay": {}})",
@@ -117,7 +116,6 @@ TEST(LevelLoaderTest, AnUnreadableFileIsNamed) {
 TEST(BundledLevelsTest, EveryLevelOfEveryModeLoads) {
     for (const content::LevelMode& mode : content::levelModes())
         for (int n = 1; n <= mode.levels; ++n) {
-            if (n > 1 && !std::filesystem::exists(content::levelFile(mode.name, n))) continue;
             const LevelLoad load = content::loadBundledLevel(mode.name, n);
             EXPECT_TRUE(load.ok()) << load.firstError();
         }
