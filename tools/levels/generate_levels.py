@@ -454,6 +454,10 @@ def multi(n):
 
 MODES = {"Modern": (60, modern), "City": (60, city), "multiLevel": (10, multi)}
 
+# Levels designed by hand: the tool leaves their files alone. Modern 1 is the stage of the
+# level scenarios (tests/scripts/level_*.pks): a long straight drive into the first bay.
+HAND_MADE = {("Modern", 1)}
+
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
@@ -467,7 +471,7 @@ def main():
             continue
         os.makedirs(os.path.join(args.out, mode), exist_ok=True)
         for n in range(1, count + 1):
-            if args.level and n != args.level:
+            if (args.level and n != args.level) or (mode, n) in HAND_MADE:
                 continue
             with open(os.path.join(args.out, mode, "level%02d.json" % n), "w") as f:
                 f.write(make(n).text())
