@@ -65,8 +65,10 @@ void GameSession::setUpDataFolder() {
         engine::Paths::setDataDir(options_.dataDir);
         return;
     }
-    if (options_.script.empty()) return;  // the player's own folder
-    // A script starts from a fresh, empty folder of its own, removed however the run ends.
+    const bool designerRun = (options_.autopilot && options_.headless) || options_.map;
+    if (options_.script.empty() && !designerRun) return;
+    // A script, the headless autopilot and the level map start from a fresh, empty folder of
+    // their own, removed however the run ends.
     tempDataDir_ = TemporaryDataFolder::make();
     if (!tempDataDir_.empty()) engine::Paths::setDataDir(tempDataDir_);
 }

@@ -78,12 +78,14 @@ int runAutopilot(GameSession& session) {
     HeadlessContext ctx(engine, session.simulatedClock(), o.fps);
     int won = 0;
     for (int n = first; n <= last; ++n) {
-        content::AutopilotRequest::instance() = {o.levelMode, n};
-        engine.loadSceneNow("AutopilotRun");
         const double began = engine.time().time;
         std::optional<content::AutopilotResult> result;
-        while (
-            !(result = content::autopilotOutcome(engine, static_cast<float>(began) + kTimeLimit)))
+        if (std::string why; !content::startAutopilot(engine, o.levelMode, n, why)) {
+            result = content::AutopilotResult{};
+            result->why = why;
+        }
+        while (!result && !(result = content::autopilotOutcome(
+                                engine, static_cast<float>(began) + kTimeLimit)))
             ctx.runFrames(1);
         result->seconds -= static_cast<float>(began);
         std::cout << content::describe(o.levelMode, n, *result) << std::endl;

@@ -14,8 +14,11 @@
 #include "engine/core/strings.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "game/gameplay/cardetection.h"
+#include "game/shell/LevelSelection.h"
 #include "vehicle/chase_camera.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -41,6 +44,11 @@ Entity* placeCar(engine::Scene& s, const LevelData& level, Entity& start) {
     const CarGeometry geometry = carGeometryOf(carDefinitionFor(spec));
     car.addComponent<AutopilotDriver>(level, geometry, planRoute(level, geometry));
     return &car;
+}
+
+// The level scene of a mode that has one.
+const char* levelSceneOf(const std::string& mode) {
+    return mode == "Modern" ? "Gameplay" : mode == "City" ? "GameplayCity" : nullptr;
 }
 
 void addSunAndCamera(engine::Scene& s, Entity* car) {
@@ -84,22 +92,60 @@ engine::SceneEntry autopilotSceneEntry() {
     return {-1, "AutopilotRun", buildRun};
 }
 
+bool startAutopilot(engine::Engine& engine, const std::string& mode, int number, std::string& why) {
+    const char* scene = levelSceneOf(mode);
+    if (!scene) {
+        AutopilotRequest::instance() = {mode, number};
+        return engine.loadSceneNow("AutopilotRun");
+    }
+    const LevelLoad load = loadBundledLevel(mode, number);
+    if (!load.ok()) {
+        why = load.firstError();
+        return false;
+    }
+    engine::Prefs::setString("thisModeSelected", mode);
+    game::LevelSelection::levelselectionnumber = number;
+    if (!engine.loadSceneNow(scene)) {
+        why = engine::cat("no scene ", scene);
+        return false;
+    }
+    engine.runFrame();  // the manager puts the chosen car on the level's start point
+    Entity* car = engine.findWithTag("Player");
+    const CarRoster& roster = bundledCarRoster();
+    const int used = engine::Prefs::getInt("Usecar");
+    if (!car || used < 0 || used >= static_cast<int>(roster.cars.size())) {
+        why = "the level scene made no car";
+        return false;
+    }
+    const CarSpec& spec = roster.cars[static_cast<std::size_t>(used)];
+    const CarGeometry geometry = carGeometryOf(carDefinitionFor(spec));
+    car->addComponent<AutopilotDriver>(*load.level, geometry, planRoute(*load.level, geometry));
+    return true;
+}
+
 std::optional<AutopilotResult> autopilotOutcome(engine::Engine& engine, float timeLimit) {
     AutopilotResult r;
+    r.scene = engine.activeSceneName();
     auto* driver = engine.findComponent<AutopilotDriver>();
     auto* probe = engine.findComponent<AutopilotProbe>();
-    if (!driver || !probe) {
+    auto* detector = engine.findComponent<game::cardetection>();
+    if (!driver || (!probe && !detector)) {
         auto* root = engine.findComponent<LevelRoot>(true);
         r.why = root && !root->playable() ? root->problem : "no car to drive";
         return r;
     }
-    r.crashes = probe->crashes;
+    // In a level scene the game's crash detector judges; in the stand-in, the probe.
+    const bool parked = detector ? detector->cir : probe->parked;
+    r.crashes = detector ? detector->carcrashchance : probe->crashes;
     r.replans = driver->replans();
     r.seconds = static_cast<float>(engine.time().time);
-    if (probe->parked) {
+    if (parked) {
         driver->stop();
         r.won = true;
-        r.seconds = probe->parkedAt;
+        if (!detector) r.seconds = probe->parkedAt;
+    } else if (detector && r.crashes >= 3) {
+        driver->stop();
+        r.why = "the third crash failed the level";
     } else if (driver->finished()) {
         r.why = driver->failure();
     } else if (r.seconds > timeLimit) {
@@ -113,8 +159,9 @@ std::optional<AutopilotResult> autopilotOutcome(engine::Engine& engine, float ti
 
 std::string describe(const std::string& mode, int number, const AutopilotResult& r) {
     const float t = std::round(r.seconds * 10.f) / 10.f;
-    std::string line = engine::cat(mode, " ", number, ": ", r.won ? "won" : "lost", " in ", t,
-                                   " s, ", r.crashes, r.crashes == 1 ? " crash" : " crashes");
+    std::string line =
+        engine::cat(mode, " ", number, " (", r.scene, "): ", r.won ? "won" : "lost", " in ", t,
+                    " s, ", r.crashes, r.crashes == 1 ? " crash" : " crashes");
     if (r.replans) line += engine::cat(", ", r.replans, " new plans");
     if (!r.won) line += " (" + r.why + ")";
     return line;

@@ -1,7 +1,9 @@
 #pragma once
-// "AutopilotRun": one level as its scene builder lays it out, with the player's car (the
-// roster's car 0) on the start point, driven by the autopilot. The app plays it headless
-// (parkade --headless --autopilot MODE N) and in a window behind a chase camera.
+// The autopilot plays a level in the game itself: "Modern" and "City" levels in their level
+// scenes ("Gameplay", "GameplayCity"), with the player's chosen car, the level manager and
+// the crash detector deciding the outcome. Until the multi-storey scene exists, its levels
+// play in "AutopilotRun": the level as its scene builder lays it out, the roster's car 0 on
+// the start point, and a probe that counts what the crash detector counts.
 
 #include <optional>
 #include <string>
@@ -24,15 +26,20 @@ struct AutopilotResult {
     int crashes = 0;      // contacts with obstacles tagged "isfailed"
     int replans = 0;      // new plans made after the car strayed
     std::string why;      // why it was lost
+    std::string scene;    // the scene it was played in
 };
 
 engine::SceneEntry autopilotSceneEntry();
+
+/// Loads the level to play (its level scene, or "AutopilotRun") and puts the autopilot in
+/// the car; false (with the problem in `why`) when it cannot be played.
+bool startAutopilot(engine::Engine& engine, const std::string& mode, int number, std::string& why);
 
 /// The outcome of the loaded autopilot scene, once it is decided: won, given up, or still
 /// driving after timeLimit seconds of game time (lost).
 std::optional<AutopilotResult> autopilotOutcome(engine::Engine& engine, float timeLimit);
 
-/// "Modern 7: won in 23.4 s, 0 crashes" or "City 3: lost in 240 s, 1 crash (why)".
+/// "Modern 7 (Gameplay): won in 23.4 s, 0 crashes" or "City 3 (GameplayCity): lost in …".
 std::string describe(const std::string& mode, int number, const AutopilotResult& result);
 
 }  // namespace content

@@ -27,7 +27,8 @@ namespace {
 using engine::Entity;
 using engine::Vec3;
 
-constexpr float kGap = 6.f;  // metres between levels on a sheet
+constexpr float kGap = 6.f;           // metres between levels on a sheet
+constexpr float kNumberHeight = 8.f;  // metres above each level for its number
 
 struct Grid {
     int columns = 1, rows = 1;
@@ -96,6 +97,34 @@ void drawRoute(engine::Scene& s, Entity& cell, const LevelData& level) {
                                   route.moves.size(), " moves"));
 }
 
+// The level's number in big painted digits (seven segments each) with their lower left
+// corner at `at`, for the contact sheets.
+void drawNumber(engine::Scene& s, Entity& cell, int number, engine::Vec2 at) {
+    // Segments a..g: top, top right, bottom right, bottom, bottom left, top left, middle.
+    static const int kDigits[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+    const float w = 3.f, h = 6.f, t = 0.7f;
+    struct Segment {
+        float x, z, sx, sz;
+    };
+    const Segment segments[7] = {{w / 2, h, w, t},           {w, h * 0.75f, t, h / 2},
+                                 {w, h * 0.25f, t, h / 2},   {w / 2, 0.f, w, t},
+                                 {0.f, h * 0.25f, t, h / 2}, {0.f, h * 0.75f, t, h / 2},
+                                 {w / 2, h / 2, w, t}};
+    const std::string digits = std::to_string(number);
+    engine::MeshBuilder b;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const int mask = kDigits[digits[i] - '0'];
+        const float x0 = at.x + static_cast<float>(i) * (w + 1.5f);
+        for (int k = 0; k < 7; ++k)
+            if (mask & (1 << k))
+                b.add(engine::shapes::box({segments[k].sx, 0.05f, segments[k].sz}),
+                      {x0 + segments[k].x, 0.05f, at.y + segments[k].z}, Vec3(0.f), Vec3(1.f),
+                      engine::Vec4(1.f));
+    }
+    Entity& e = s.createEntity("Number", &cell);
+    e.addComponent<engine::MeshRenderer>(b.build(), levelMaterial()).castShadows = false;
+}
+
 void buildMap(engine::Scene& s) {
     engine::PhysicsModule::install(s.engine());
     engine::Engine::BuildScope building(s.engine());
@@ -111,7 +140,8 @@ void buildMap(engine::Scene& s) {
         loads.push_back(loadBundledLevel(req.mode, n));
         if (loads.back().ok()) tile = glm::max(tile, loads.back().level->size);
     }
-    tile += engine::Vec2(kGap);
+    const bool sheet = last > first;
+    tile += engine::Vec2(kGap, sheet ? kGap + kNumberHeight : kGap);
     const Grid grid = gridFor(last - first + 1, tile);
     Entity& starts = s.createEntity("Start points");
     Vec3 lo(1e9f), hi(-1e9f);
@@ -124,7 +154,9 @@ void buildMap(engine::Scene& s) {
         buildLevel(s, req.mode, n, &cell, &starts);
         if (load.ok() && req.drawRoutes) drawRoute(s, cell, *load.level);
         const float w = load.ok() ? load.level->size.x : 40.f;
-        const float l = load.ok() ? load.level->size.y : 40.f;
+        const float l =
+            (load.ok() ? load.level->size.y : 40.f) + (sheet ? 2.f * kNumberHeight : 0.f);
+        if (sheet) drawNumber(s, cell, n, {-w * 0.5f, l * 0.5f - kNumberHeight + 1.f});
         lo = glm::min(lo, at - Vec3(w, 0.f, l) * 0.5f);
         hi = glm::max(hi, at + Vec3(w, 0.f, l) * 0.5f);
     }
