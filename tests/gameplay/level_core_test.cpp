@@ -5,9 +5,11 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/class_registry.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "game/gameplay/LevelManagerCore.h"
+#include "game/register_game.h"
 #include "game/shell/FakeLoadingBar.h"
 
 namespace {
@@ -52,6 +54,132 @@ TEST(FakeLoadingBar, LastsTheSameAtEveryFrameRate) {
         EXPECT_EQ(label.text, "100%") << "the label stops at 100 while the bar runs on";
         EXPECT_GT(progress, 100.f);
     }
+}
+
+// Every field, static and operation the level manager's description names is reachable by
+// name (the console reads them, the scene's buttons call them).
+TEST(GameManagerRegistry, EveryNamedFieldStaticAndOperationIsRegistered) {
+    game::registerGameClasses();
+    const engine::ClassInfo* info = engine::ClassRegistry::global().find("GameManager");
+    ASSERT_NE(info, nullptr);
+    const char* fields[] = {"_instance",
+                            "removeMediumBanner",
+                            "soundclip",
+                            "adoptiveadimg",
+                            "playercars",
+                            "ModernModeNameText",
+                            "CityModeNameText",
+                            "modeText",
+                            "GameManagerpanels",
+                            "LevelCompleteCamera",
+                            "mainAudio",
+                            "SteeringWheel",
+                            "completeTimeText",
+                            "completeCoins",
+                            "CompleteTotalReward",
+                            "timer",
+                            "iswin",
+                            "isfailed",
+                            "modernlevels",
+                            "citylevels",
+                            "modernLevelPosition",
+                            "cityLevelPosition",
+                            "CallOnce",
+                            "car",
+                            "completeTexts",
+                            "LevelCompletestars",
+                            "failBtns",
+                            "CompBtns",
+                            "pauseBtns",
+                            "panelDelayRoutine",
+                            "settingsPanel",
+                            "loadingPanel",
+                            "loadingTimer",
+                            "progress",
+                            "loadingTimerBool",
+                            "sliderBar",
+                            "loadingText",
+                            "noOfAdsLeft",
+                            "noInternetPanel",
+                            "adsControlPanel",
+                            "btnPressed",
+                            "confirmationPanel",
+                            "confirmationText",
+                            "doubleBtn",
+                            "skipLevelBtn",
+                            "adControlCloseBtn",
+                            "adLoadingPanel",
+                            "LevelFailedPopUp",
+                            "DanceObj",
+                            "Volume",
+                            "ResetCarbtnPressed",
+                            "directionalLight",
+                            "currentMusicIndex",
+                            "musicStop",
+                            "PauseMusicbtn",
+                            "PlayMusicbtn",
+                            "SteeringSlider",
+                            "CrashText",
+                            "showAdOnce",
+                            "girl1",
+                            "girl2",
+                            "girl3",
+                            "SkipButton",
+                            "AdLoadingPanel",
+                            "revive",
+                            "Racebtn",
+                            "leftRace",
+                            "rightRace",
+                            "Steeringcontrl",
+                            "buttoncontrl",
+                            "LeftHandControlBtn",
+                            "RightHandControlBtn"};
+    for (const char* name : fields) EXPECT_NE(info->field(name), nullptr) << name;
+    const char* operations[] = {"gamemanagerbtn",
+                                "updateCoinsAfterReward",
+                                "RemoveAdsOnWatchAds",
+                                "SkipLevel",
+                                "reviveme",
+                                "revived",
+                                "ChangeGearOnRevive",
+                                "StopCouroutineComplete",
+                                "ResetCar",
+                                "SetBool",
+                                "adsControlExit",
+                                "setAdControlCloseBtn",
+                                "noInternetAvailable",
+                                "noInternetExit",
+                                "HideAdaptive",
+                                "hideadoptiveBanner",
+                                "PlaySound",
+                                "EnableAudioListener",
+                                "allLevelCompletePanelRateUs",
+                                "allLevelCompletePanelMoreGames",
+                                "AD_Brannoc",
+                                "AD_Tolvane",
+                                "AD_Merrowick",
+                                "AD_Quenstead",
+                                "AD_Haldrum",
+                                "AD_Corvessa",
+                                "panelDelay",
+                                "setLevel",
+                                "LoadFuncAfterLoading",
+                                "setControllers",
+                                "steeringControl",
+                                "TiltControl",
+                                "btnControl",
+                                "LeftHandControls",
+                                "RightHandControls",
+                                "setSteeringSize",
+                                "SteeringSize",
+                                "settingsBtn",
+                                "settingOK",
+                                "Music",
+                                "Sound",
+                                "NextMusic",
+                                "PreviousMusic",
+                                "StopMusic"};
+    for (const char* name : operations) EXPECT_NE(info->operation(name), nullptr) << name;
 }
 
 }  // namespace

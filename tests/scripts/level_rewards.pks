@@ -60,11 +60,16 @@ scene Gameplay
 frames 2
 call GameManager.reviveme
 expect field AdsManager.currentRewardAdType reviveme
+set field VehicleController.gearSelection Reverse
 call GameManager.revived
 expect text GameManager.CrashText "0/03"
 expect active GameManager.GameManagerpanels[3] true
 expect active GameManager.GameManagerpanels[5] false
 expect field GameManager.revive true
+# The gearbox goes back to its first position 0.1 s later.
+expect field VehicleController.gearSelection Reverse
+wait 0.15
+expect field VehicleController.gearSelection Drive
 
 # The skip button arms the skip and asks for a fixed-coins video.
 set field AdsManager.rewardCounter 0
