@@ -21,11 +21,13 @@ case "$case_name" in
       --frames 30 >"$work/out" 2>"$work/err" || fail "parkade exited $?"
     "$checker" "$work/shot.png" testdrive || fail "the screenshot does not show the test drive"
     ;;
-  level|levelcomplete)
+  level|levelleft|levelcomplete)
     # A parking level: Modern level 1 from the chase camera at its start point with the bay
-    # ahead; then, won, the level-complete panel with its buttons.
+    # ahead, the wheel on the left and the pedals on the right (levelleft: the other way
+    # round); then, won, the level-complete panel with its buttons.
     printf 'pref string thisModeSelected Modern\nset field MenuManager.levelselectionnumber 1\nscene Gameplay\n' >"$work/lines"
     frames=40
+    [[ $case_name == levelleft ]] && printf 'call GameManager.LeftHandControls\n' >>"$work/lines"
     if [[ $case_name == levelcomplete ]]; then
       printf 'wait 0.5\nset field GameManager.iswin true\nwait 4.5\n' >>"$work/lines"
       frames=400

@@ -111,6 +111,29 @@ int checkLevel(const Picture& pic) {
     return failures == 0 ? 0 : 1;
 }
 
+// The driving controls of a level: the steering wheel (light grey) in the bottom third of one
+// side, the green gas pedal in the bottom third of the other, neither over the car.
+int checkControlSides(const Picture& pic, bool wheelOnRight) {
+    int wheelLeft = 0, wheelRight = 0, gasLeft = 0, gasRight = 0;
+    for (int y = pic.h * 3 / 5; y < pic.h; ++y)
+        for (int x = 0; x < pic.w; ++x) {
+            const bool left = x < pic.w / 3, right = x >= pic.w * 2 / 3;
+            if (!left && !right) continue;
+            const engine::Vec3 c = pic.at(x, y);
+            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) (left ? wheelLeft : wheelRight)++;
+            if (c.g > 0.5f && c.r < 0.35f && c.b < 0.45f) (left ? gasLeft : gasRight)++;
+        }
+    std::printf("controls: wheel %d left, %d right; gas pedal %d left, %d right\n", wheelLeft,
+                wheelRight, gasLeft, gasRight);
+    const int wheelThere = wheelOnRight ? wheelRight : wheelLeft;
+    const int wheelAway = wheelOnRight ? wheelLeft : wheelRight;
+    const int gasThere = wheelOnRight ? gasLeft : gasRight;
+    const int gasAway = wheelOnRight ? gasRight : gasLeft;
+    check(wheelThere > 3000 && wheelAway < wheelThere / 10, "the steering wheel on its side");
+    check(gasThere > 3000 && gasAway < gasThere / 10, "the gas pedal on the other side");
+    return failures == 0 ? 0 : 1;
+}
+
 // The level-complete card: the panel's dark card over most of the right half's upper part,
 // its orange title at the top and its orange buttons below, and the top-left corner (where
 // the rectangle ad goes) free of it.
@@ -143,12 +166,13 @@ int checkLevelComplete(const Picture& pic) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 3 ? argv[2] : "sample";
-    const std::set<std::string> modes{"sample",  "testdrive",    "level",   "levelcomplete",
-                                      "console", "interstitial", "rewarded"};
+    const std::set<std::string> modes{"sample",        "testdrive", "level",        "levelleft",
+                                      "levelcomplete", "console",   "interstitial", "rewarded"};
     if ((argc != 2 && argc != 3) || !modes.count(mode)) {
-        std::fprintf(stderr,
-                     "usage: screenshot_check SHOT.png "
-                     "[sample|testdrive|level|levelcomplete|console|interstitial|rewarded]\n");
+        std::fprintf(
+            stderr,
+            "usage: screenshot_check SHOT.png "
+            "[sample|testdrive|level|levelleft|levelcomplete|console|interstitial|rewarded]\n");
         return 2;
     }
     Picture pic;
@@ -284,7 +308,8 @@ int main(int argc, char** argv) {
     check(sky.b > sky.r + 0.1f, "blue sky at the top");
     check(std::abs(ground.r - ground.b) < 0.15f && ground.r < 0.8f, "grey ground at the bottom");
 
-    if (mode == "level") return checkLevel(pic);
+    if (mode == "level") return checkLevel(pic) | checkControlSides(pic, false);
+    if (mode == "levelleft") return checkLevel(pic) | checkControlSides(pic, true);
     if (mode == "testdrive") {
         // The car: saturated red in the middle third, not anywhere near the edges.
         int middle = 0, edges = 0;
