@@ -48,14 +48,21 @@ void setSwitches(AdsManager& ads) {
     ads.testMode = false;
 }
 
-// One notice panel on the manager's own canvas: hidden, with a message and a close button.
+// One notice panel on the manager's own canvas: hidden, with a message, a line under it and
+// a close button.
 engine::Ref<engine::Entity> notice(engine::Scene& scene, engine::Entity& canvas,
                                    const std::string& name, const std::string& message,
-                                   const std::string& closeName) {
+                                   const std::string& detail, const std::string& closeName,
+                                   engine::Vec4 messageColour = {1.f, 1.f, 1.f, 1.f}) {
     engine::Entity& panel = uiPanel(scene, name, canvas, {0.f, 0.f, 0.f, 0.75f});
     engine::Entity& box =
         uiImage(scene, "Box", panel, {0.5f, 0.5f}, {900, 500}, {0.12f, 0.14f, 0.2f, 1.f}).entity();
-    uiText(scene, "Message", box, message, {0.5f, 0.65f}, {820, 200}, {}, 56.f);
+    engine::Text& text =
+        uiText(scene, "Message", box, message, {0.5f, 0.72f}, {820, 120}, {}, 64.f);
+    text.color = messageColour;
+    text.bold = true;
+    uiText(scene, "Detail", box, detail, {0.5f, 0.5f}, {820, 80}, {}, 38.f).color = {0.8f, 0.83f,
+                                                                                     0.9f, 1.f};
     uiButton(scene, "Close", box, "OK", {0.5f, 0.2f}, {320, 110}, {}, "AdsManager", "closeBtn",
              closeName);
     panel.setActive(false);
@@ -64,15 +71,21 @@ engine::Ref<engine::Entity> notice(engine::Scene& scene, engine::Entity& canvas,
 
 // The panels live under the manager, so that they survive every scene change with it.
 void buildPanels(AdsManager& ads) {
+    constexpr engine::Vec4 kCoinGold{1.f, 0.8f, 0.15f, 1.f};
     engine::Entity& owner = ads.entity();
     engine::Scene& scene = owner.scene();
     engine::Entity& canvas = makeCanvas(scene, "AdsCanvas", 50);
     canvas.setParent(&owner, false);
-    ads.coinsEarnedPanel = notice(scene, canvas, "CoinsEarned", "+300 COINS", "earn");
-    ads.coinsDoublePanel = notice(scene, canvas, "CoinsDoubled", "COINS DOUBLED", "double");
-    ads.noInternetPanel =
-        notice(scene, canvas, "NoInternet", "NO INTERNET CONNECTION", "noInternet");
-    ads.noAdsAvailable = notice(scene, canvas, "NoAds", "NO ADS AVAILABLE", "noAds");
+    ads.coinsEarnedPanel =
+        notice(scene, canvas, "CoinsEarned", "+300 COINS",
+               "Thanks for watching: they are in your balance.", "earn", kCoinGold);
+    ads.coinsDoublePanel =
+        notice(scene, canvas, "CoinsDoubled", "COINS DOUBLED",
+               "Thanks for watching: your balance is twice as big.", "double", kCoinGold);
+    ads.noInternetPanel = notice(scene, canvas, "NoInternet", "NO INTERNET CONNECTION",
+                                 "Connect to the internet to watch a video.", "noInternet");
+    ads.noAdsAvailable = notice(scene, canvas, "NoAds", "NO ADS AVAILABLE",
+                                "No video is ready yet. Please try again soon.", "noAds");
 }
 
 }  // namespace

@@ -336,4 +336,44 @@ TEST_F(RewardedTest, ClosingTheCoinsDoubledPanelShowsTheRectangleTheEndPanelHid)
     EXPECT_FALSE(game::LevelAdFlags::removeMediumBanner);
 }
 
+// The Facebook path runs only when its routine is started (nothing in the game starts it).
+// Its video is never shown: the chain stops at it without a panel.
+TEST_F(RewardedTest, APriority2ChainStopsAtAReadyFacebookVideoWithoutShowingIt) {
+    remote->adsPriority = 2;
+    remote->fbAds = true;
+    AdsManager& m = startInScenes();
+    m.startRoutine(m.InitializeFacebookAds());
+    runFor(4);
+    ASSERT_TRUE(m.IsFacebookRewardedVideoLoaded());
+    ASSERT_TRUE(m.IsAdmobRewardedVideoLoaded());
+    m.ShowRewardedAdPriority();
+    runFor(1);
+    EXPECT_EQ(ledger(LedgerKind::Show), 0);
+    EXPECT_FALSE(shown(m.noAdsAvailable) || shown(m.noInternetPanel));
+}
+
+TEST_F(RewardedTest, AFacebookGrantPaysAFixed300ForDoubleCoinsAndLeavesTheSkipCounterAlone) {
+    AdsManager& m = startInScenes();
+    HooksDouble level(RewardHookOwner::GameManager), menu(RewardHookOwner::MenuManager);
+    engine::Prefs::setString("scriptName", "gameManager");
+    engine::Prefs::setInt("Winscore", 1000);
+    AdsManager::rewardCounter = 1;
+    m.currentRewardAdType = RewardAdType::DoubleCoins;
+    m.FacebookRewardedAdComplete();
+    EXPECT_EQ(coins(), 1300);
+    EXPECT_EQ(level.calls["updateCoinsAfterReward"], 1);
+    EXPECT_TRUE(shown(m.coinsDoublePanel));
+    EXPECT_TRUE(m.isFbRewardedClosed);
+    for (RewardAdType nothing : {RewardAdType::SkipLevel, RewardAdType::reviveme}) {
+        m.currentRewardAdType = nothing;
+        m.FacebookRewardedAdComplete();
+    }
+    m.currentRewardAdType = RewardAdType::unlockCar;
+    m.FacebookRewardedAdComplete();
+    EXPECT_EQ(menu.calls["updateRewardedAdsToUnlockCar"], 1);
+    EXPECT_EQ(level.total(), 1);
+    EXPECT_EQ(AdsManager::rewardCounter, 1);
+    EXPECT_EQ(LevelSelection::levelselectionnumber, 0);
+}
+
 }  // namespace
