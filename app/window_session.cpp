@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -68,6 +69,12 @@ bool WindowSession::openWindow() {
     def.fullscreen = o.fullscreen;
     // Counted frames run as fast as they come: the swap must not wait.
     def.vsync = o.frames == 0;
+    // PARKADE_MSAA=N sets the samples per pixel (0 turns multisampling off), also on a
+    // software renderer.
+    if (const char* msaa = std::getenv("PARKADE_MSAA"); msaa && *msaa) {
+        def.samples = std::clamp(std::atoi(msaa), 0, 16);
+        def.samplesOnSoftware = true;
+    }
     std::string error;
     window_ = engine::GlWindow::open(def, error);
     if (!window_) {
@@ -80,8 +87,10 @@ bool WindowSession::openWindow() {
         return false;
     }
     session_.engine().module<engine::RenderModule>()->setBackend(std::move(backend));
-    engine::Log::info("Window open: " + window_->rendererName() +
-                      (window_->vsync() ? ", vsync" : ""));
+    engine::Log::info(
+        "Window open: " + window_->rendererName() + (window_->vsync() ? ", vsync" : "") +
+        (window_->samples() > 0 ? ", " + std::to_string(window_->samples()) + "x multisampling"
+                                : ""));
     return true;
 }
 

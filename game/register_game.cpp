@@ -12,14 +12,22 @@
 #include "game/gameplay/CameraAngles.h"
 #include "game/gameplay/CameraMove.h"
 #include "game/gameplay/CarSpecsGamePlay.h"
+#include "game/gameplay/DayAndNightHandler.h"
 #include "game/gameplay/GamPlayUIHandler.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/GoCr.h"
+#include "game/gameplay/HeadLightHandler.h"
+#include "game/gameplay/PlanerReflectionManager.h"
 #include "game/gameplay/Revive.h"
+#include "game/gameplay/VectorLerp.h"
+#include "game/gameplay/animationControl.h"
 #include "game/gameplay/cardetection.h"
 #include "game/gameplay/changeSpeed.h"
+#include "game/gameplay/playMyAnim.h"
+#include "game/gameplay/player.h"
 #include "game/gameplay/roa.h"
 #include "game/gameplay/rot.h"
+#include "game/gameplay/sampleScript.h"
 #include "game/menu/CarSpecs.h"
 #include "game/menu/GetImageFromURL.h"
 #include "game/menu/MainMenu.h"
@@ -61,6 +69,14 @@ void registerGameClasses() {
     CarSpecsGamePlay::registerClass();
     roa::registerClass();
     rot::registerClass();
+    DayAndNightHandler::registerClass();
+    HeadLightHandler::registerClass();
+    PlanerReflectionManager::registerClass();
+    VectorLerp::registerClass();
+    animationControl::registerClass();
+    playMyAnim::registerClass();
+    player::registerClass();
+    sampleScript::registerClass();
     sdk::widgets::ColorPicker::registerClass();
 }
 

@@ -7,6 +7,7 @@
 
 #include "content/cars/car_meshes.h"
 #include "content/cars/facet_mesh.h"
+#include "engine/render/mesh_builder.h"
 
 namespace content {
 namespace {
@@ -15,6 +16,7 @@ using engine::Vec3;
 using engine::Vec4;
 
 constexpr Vec4 kDark{0.18f, 0.18f, 0.2f, 1.f};
+constexpr Vec4 kGlass{0.1f, 0.13f, 0.17f, 1.f};
 constexpr Vec4 kHeadLens{0.86f, 0.88f, 0.9f, 1.f};
 constexpr Vec4 kTailLens{0.55f, 0.06f, 0.06f, 1.f};
 constexpr Vec3 kUp{0.f, 1.f, 0.f};
@@ -254,7 +256,7 @@ void extras(const CarShape& s, FacetMesh& paint, FacetMesh& trim) {
         const float seatZ = s.zAt(0.64f);
         for (const float sx : {1.f, -1.f})
             trim.box({sx * x * 0.5f, y + 0.25f, seatZ}, {x * 0.8f, 0.5f, 0.12f},
-                     {0.2f, 0.16f, 0.14f, 1.f});
+                     {0.6f, 0.48f, 0.42f, 1.f});
     }
 }
 
@@ -290,9 +292,13 @@ void buildBodyMeshes(const CarShape& s, CarMeshes& out) {
     doors(s, trim, out);
     out.headLampPosition = e.headLamp;
     out.body = done(paint);
-    out.glass = done(glass);
-    out.trim = done(trim);
-    out.lenses = done(lenses);
+    // The details in their own colours: dark glass, the car's trim, the lenses as they are.
+    const Vec4 trimColor = s.car().trimColor;
+    engine::MeshBuilder details;
+    details.add(glass.mesh(), engine::Mat4(1.f), kGlass);
+    details.add(trim.mesh(), engine::Mat4(1.f), trimColor);
+    details.add(lenses.mesh());
+    out.details = std::make_shared<const engine::Mesh>(details.copy());
     out.headGlow = done(headGlow);
     out.tailGlow = done(tailGlow);
 }

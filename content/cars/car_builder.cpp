@@ -81,13 +81,19 @@ CarModel buildGarageCar(engine::Scene& scene, const CarSpec& car, const std::str
     return dressCarModel(root, car);
 }
 
+CarModel buildParkedCar(engine::Scene& scene, const CarSpec& car, const std::string& name,
+                        engine::Entity* parent) {
+    engine::Entity& root = scene.createEntity(name, parent);
+    return dressCarModel(root, car, 0.f, CarLook::Parked);
+}
+
 engine::Blueprint carTemplate(const CarSpec& car, const std::vector<engine::Vec4>& paints) {
     engine::Blueprint physics = buildCarBlueprint(carDefinitionFor(car));
     if (!physics) return physics;
     const std::vector<engine::Vec4> palette = paints.empty() ? bundledCarRoster().paints : paints;
     return {car.name, [car, palette, build = physics.build](engine::Entity& root) {
                 // The model first: the physics finds its wheels and lamps at their paths.
-                const CarModel model = dressCarModel(root, car, -kRideDrop);
+                const CarModel model = dressCarModel(root, car, -kRideDrop, CarLook::Driven);
                 build(root);
                 if (car.customisable >= 1 && car.customisable <= 4)
                     addLevelStyling(root, model, car.customisable, palette);

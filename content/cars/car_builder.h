@@ -24,6 +24,10 @@ CarDefinition carDefinitionFor(const CarSpec& car);
 CarModel buildGarageCar(engine::Scene& scene, const CarSpec& car, const std::string& name,
                         engine::Entity* parent = nullptr);
 
+/// A parked car of a level (scenery): the same looks in two draws, nothing that moves.
+CarModel buildParkedCar(engine::Scene& scene, const CarSpec& car, const std::string& name,
+                        engine::Entity* parent = nullptr);
+
 /// The level's template of the car: tag "Player", rigid body, vehicle controller and the same
 /// model as in the garage; the low beams under Lights/LowBeam, off at first. A customisable
 /// car also carries the in-level styling of its stored decal, rim and paint choice.

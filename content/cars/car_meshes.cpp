@@ -1,20 +1,48 @@
 #include "content/cars/car_meshes.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
+#include "content/cars/car_model.h"
 #include "engine/core/strings.h"
+#include "engine/render/mesh_builder.h"
 
 namespace content {
 namespace {
 
 // What the meshes depend on: a car of the same shape shares them.
 std::string shapeKey(const CarSpec& car) {
+    const engine::Vec4 t = car.trimColor, r = car.rimColor;
     return engine::cat(car.name, '|', static_cast<int>(car.body), '|', car.size.x, ',', car.size.y,
-                       ',', car.size.z, '|', car.wheelRadius, ',', car.wheelbase);
+                       ',', car.size.z, '|', car.wheelRadius, ',', car.wheelbase, '|', t.r, ',',
+                       t.g, ',', t.b, '|', r.r, ',', r.g, ',', r.b, '|', car.rim);
 }
 
+constexpr engine::Vec4 kTyre{0.07f, 0.07f, 0.08f, 1.f};
+
 }  // namespace
+
+void buildMergedMeshes(const CarSpec& car, CarMeshes& out) {
+    engine::MeshBuilder closed;
+    closed.add(*out.body);
+    const engine::Vec3 h = out.doorHinge;
+    closed.add(*out.doorRight, glm::translate(engine::Mat4(1.f), h));
+    closed.add(*out.doorLeft, glm::translate(engine::Mat4(1.f), {-h.x, h.y, h.z}));
+    out.bodyClosed = std::make_shared<const engine::Mesh>(closed.copy());
+    engine::MeshBuilder parked;
+    parked.add(*out.details);
+    const MeshPtr& rim =
+        out.rims[static_cast<std::size_t>(std::clamp(car.rim, 0, kRimDesigns - 1))];
+    for (int i = 0; i < 4; ++i) {
+        engine::Mat4 at = glm::translate(engine::Mat4(1.f), wheelCentre(car, i));
+        parked.add(*out.tyre, at, kTyre);
+        // The left wheels face their rims outwards too.
+        if (i % 2 == 0) at = glm::rotate(at, engine::kPi, engine::Vec3(0.f, 1.f, 0.f));
+        parked.add(*rim, at, car.rimColor);
+    }
+    out.parkedDetails = std::make_shared<const engine::Mesh>(parked.copy());
+}
 
 MeshPtr CarMeshes::decal(const std::string& design) const {
     return shape ? decalMesh(*shape, design) : nullptr;
@@ -32,6 +60,7 @@ std::shared_ptr<const CarMeshes> carMeshes(const CarSpec& car) {
     meshes->tyre = tyreMesh(car);
     for (int k = 0; k < kRimDesigns; ++k)
         meshes->rims[static_cast<std::size_t>(k)] = rimMesh(car, k);
+    buildMergedMeshes(car, *meshes);
     cache[key] = meshes;
     return meshes;
 }

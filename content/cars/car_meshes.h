@@ -16,11 +16,12 @@ using MeshPtr = std::shared_ptr<const engine::Mesh>;
 
 struct CarMeshes {
     MeshPtr body;    // painted: lower body, glass house frame, mirrors (white: the paint shows)
-    MeshPtr glass;   // windows
-    MeshPtr trim;    // bumpers, grille, underside, shut lines (tinted by the trim colour)
-    MeshPtr lenses;  // head and tail lamp lenses, unlit
+    MeshPtr details;  // windows, trim (bumpers, grille, underside, shut lines) and lamp lenses
+                      // in their own colours: one draw for all of them
     MeshPtr headGlow, tailGlow;   // the lenses lit (unlit shader, lamp colours)
     MeshPtr doorLeft, doorRight;  // door panels in their pivots' space
+    MeshPtr bodyClosed;           // body with both doors shut: for cars whose doors stay shut
+    MeshPtr parkedDetails;        // details with the four wheels and their rims: a parked car
     MeshPtr tyre;
     std::array<MeshPtr, kRimDesigns> rims;  // facing +X from the wheel centre
     engine::Vec3 doorHinge{0.f};            // right door's pivot (the left one is mirrored)
@@ -36,6 +37,8 @@ std::shared_ptr<const CarMeshes> carMeshes(const CarSpec& car);
 
 // The parts, one file each.
 void buildBodyMeshes(const CarShape& shape, CarMeshes& out);
+/// The door panels and the wheels merged into the closed body and the parked details.
+void buildMergedMeshes(const CarSpec& car, CarMeshes& out);
 MeshPtr tyreMesh(const CarSpec& car);
 MeshPtr rimMesh(const CarSpec& car, int design);
 MeshPtr decalMesh(const CarShape& shape, const std::string& design);

@@ -112,7 +112,7 @@ Vec3 wheelCentre(const CarSpec& car, int i, float groundY) {
     return {(i % 2 == 0) ? -x : x, groundY + car.wheelRadius, i < 2 ? z : -z};
 }
 
-CarModel dressCarModel(Entity& root, const CarSpec& car, float groundY) {
+CarModel dressCarModel(Entity& root, const CarSpec& car, float groundY, CarLook look) {
     CarModel model;
     model.root = &root;
     const std::shared_ptr<const CarMeshes> meshes = carMeshes(car);
@@ -120,19 +120,19 @@ CarModel dressCarModel(Entity& root, const CarSpec& car, float groundY) {
     model.rimMaterial = material(car.rimColor, car.name + " rims", 0.6f);
 
     Entity& shell = part(root, "Shell", {0.f, groundY, 0.f});
-    model.bodyRenderer = &draw(shell, meshes->body, model.bodyMaterial);
-    draw(part(shell, "Glass"), meshes->glass,
-         material({0.1f, 0.13f, 0.17f, 1.f}, car.name + " glass", 0.9f));
-    draw(part(shell, "Trim"), meshes->trim, material(car.trimColor, car.name + " trim", 0.1f));
-    draw(part(shell, "Lenses"), meshes->lenses, material(Vec4(1.f), car.name + " lenses", 0.8f))
-        .castShadows = false;
+    const bool showroom = look == CarLook::Showroom, parked = look == CarLook::Parked;
+    model.bodyRenderer =
+        &draw(shell, showroom ? meshes->body : meshes->bodyClosed, model.bodyMaterial);
+    draw(part(shell, "Details"), parked ? meshes->parkedDetails : meshes->details,
+         material(Vec4(1.f), car.name + " details", 0.45f));
+    if (parked) return model;
 
     const auto tyre = material(kTyreColor, car.name + " tyres", 0.05f);
     for (int i = 0; i < 4; ++i)
         model.rimHolders.push_back(&buildWheel(root, kWheelPaths[i], wheelCentre(car, i, groundY),
                                                i % 2 == 0, *meshes, tyre, model.rimMaterial,
                                                car.rim));
-    buildDoors(root, *meshes, model.bodyMaterial, groundY, model);
+    if (showroom) buildDoors(root, *meshes, model.bodyMaterial, groundY, model);
     buildDecals(root, car, *meshes, groundY, model);
     buildLamps(root, car, *meshes, groundY, model);
     return model;

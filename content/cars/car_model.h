@@ -5,8 +5,8 @@
 // The garage's showroom model and the level's car are dressed by the same call.
 //
 // Below the car's root (nose along +Z, the ground at y = groundY):
-//   Shell                 body, glass, trim, lenses; the body renderer takes the paint
-//   Doors/Left, Right     door pivots at the front edge of the front doors
+//   Shell                 the painted body; Shell/Details: glass, trim and lenses
+//   Doors/Left, Right     door pivots at the front edge of the front doors (showroom)
 //   Decals/<k>            decal k of the car's decal list (customisable cars)
 //   Wheels/FrontLeft, …   Tyre on the wheel itself; Rims with the children Rim0 … Rim4
 //   Lights/LowBeam        spot lights and glowing lenses, hidden until switched on
@@ -37,9 +37,15 @@ struct CarModel {
     std::vector<engine::Entity*> rimHolders;  // the four wheels' holders of the 5 rims
 };
 
+/// What the model is for: the showroom's (doors that open), a driven car's (doors shut,
+/// wheels that turn, decals, rims and lamps), or a parked car's (two draws: the painted body
+/// and everything else; no parts to switch).
+enum class CarLook { Showroom, Driven, Parked };
+
 /// Dresses root as the car: wheel centres at y = groundY + the wheel radius, axles at
 /// ±wheelbase / 2 along Z.
-CarModel dressCarModel(engine::Entity& root, const CarSpec& car, float groundY = 0.f);
+CarModel dressCarModel(engine::Entity& root, const CarSpec& car, float groundY = 0.f,
+                       CarLook look = CarLook::Showroom);
 
 /// Where the centre of wheel i (kWheelPaths order) sits, ground at y = groundY.
 engine::Vec3 wheelCentre(const CarSpec& car, int i, float groundY = 0.f);

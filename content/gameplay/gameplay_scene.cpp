@@ -76,6 +76,7 @@ void buildLevelScene(engine::Scene& scene, const char* mode) {
     gameplay::buildHud(g);
     gameplay::buildEndPanels(g);
     gameplay::buildOverlays(g);
+    gameplay::buildAmbience(g);
     // Starts the gameplay banner when the level opens online.
     scene.createEntity("AdsCalling").addComponent<game::AdsCalling>();
 }

@@ -12,6 +12,7 @@
 //                         confirmation and the settings panel
 //   gameplay_audio.cpp    the music tracks and the click
 //   gameplay_dance.cpp    the dance stage, its figures and skip button, the effects
+//   gameplay_ambience.cpp the day or night look and the floor reflection
 
 #include <string>
 
@@ -73,5 +74,7 @@ void buildEndPanels(GameplayScene& g);
 void buildOverlays(GameplayScene& g);
 void buildAudio(GameplayScene& g);
 void buildDance(GameplayScene& g);
+/// The day or night look and the floor reflection (after the levels and the cameras).
+void buildAmbience(GameplayScene& g);
 
 }  // namespace content::gameplay

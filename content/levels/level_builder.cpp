@@ -92,7 +92,7 @@ void buildParkedCar(Scene& s, Entity& e, const Obstacle& o) {
     if (spec.size.z > 0.f) spec.wheelbase *= o.size.z / spec.size.z;  // the same proportions
     spec.size = o.size;
     if (o.color.a > 0.f) spec.bodyColor = o.color;
-    buildGarageCar(s, spec, "Model", &e);
+    buildParkedCar(s, spec, "Model", &e);
 }
 
 void buildObstacle(Scene& s, Entity& parent, const Obstacle& o, std::size_t index) {

@@ -59,8 +59,8 @@ wait 0.3
 expect active GameManager.CompBtns[0] true
 expect active GameManager.CompBtns[3] true
 
-# Winning a level below the newest leaves the key; winning a night level that is not the
-# marker's leaves the marker.
+# Winning a level below the newest leaves the key; starting a level below the night marker
+# lowers the marker to it (the day-and-night look), and winning that day level leaves it.
 pref int unlockModernlevels 9
 pref string thisModeSelected Modern
 set field MenuManager.levelselectionnumber 4
@@ -69,7 +69,7 @@ frames 2
 set field GameManager.iswin true
 frames 1
 expect pref unlockModernlevels 9
-expect pref CurrentLevelNumber 7
+expect pref CurrentLevelNumber 4
 expect pref Winscore 1400
 
 # A balance near the 32-bit top stops there.

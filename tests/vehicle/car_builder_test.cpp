@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/cars/car_builder.h"
 #include "content/cars/car_meshes.h"
 #include "engine/core/log.h"
@@ -53,10 +55,13 @@ TEST_F(CarBuilderTest, TheGarageModelAndTheLevelCarAreTheSameModel) {
     const content::CarSpec& spec = roster().cars[5];
     content::CarModel garage = content::buildGarageCar(scene(), spec, "GarageCar");
     Entity& level = engine.instantiate(content::carTemplate(spec), {10.f, 0.f, 0.f});
-    const auto* shown = garage.bodyRenderer;
-    const auto* driven = level.findChild("Shell")->getComponent<MeshRenderer>();
-    ASSERT_NE(driven, nullptr);
+    const auto* shown = garage.root->findPath("Shell/Details")->getComponent<MeshRenderer>();
+    const auto* driven = level.findPath("Shell/Details")->getComponent<MeshRenderer>();
     EXPECT_EQ(shown->mesh, driven->mesh) << "one mesh for both";
+    const auto* shownRim = garage.root->findPath("Wheels/RearLeft/Rims/Rim2");
+    const auto* drivenRim = level.findPath("Wheels/RearLeft/Rims/Rim2");
+    EXPECT_EQ(shownRim->getComponent<MeshRenderer>()->mesh,
+              drivenRim->getComponent<MeshRenderer>()->mesh);
     EXPECT_EQ(garage.bodyMaterial->color(), spec.bodyColor);
     ASSERT_EQ(garage.rimHolders.size(), 4u);
     for (Entity* holder : garage.rimHolders) {
@@ -68,6 +73,21 @@ TEST_F(CarBuilderTest, TheGarageModelAndTheLevelCarAreTheSameModel) {
     ASSERT_NE(garage.lights, nullptr);
     EXPECT_FALSE(garage.lights->activeSelf()) << "the lamps start off";
     EXPECT_NE(garage.leftDoor, nullptr);
+    EXPECT_EQ(level.findChild("Doors"), nullptr) << "the driven car's doors stay shut";
+    EXPECT_NE(level.findPath(content::kLowBeamPath), nullptr);
+}
+
+TEST_F(CarBuilderTest, AParkedCarIsTwoDrawsWithNothingToSwitch) {
+    const content::CarModel parked = content::buildParkedCar(scene(), roster().cars[3], "Parked");
+    int renderers = 0;
+    std::function<void(Entity&)> count = [&](Entity& e) {
+        if (e.getComponent<MeshRenderer>()) ++renderers;
+        for (const auto& c : e.children()) count(*c);
+    };
+    count(*parked.root);
+    EXPECT_EQ(renderers, 2);
+    EXPECT_TRUE(parked.rimHolders.empty());
+    EXPECT_EQ(parked.lights, nullptr);
 }
 
 TEST_F(CarBuilderTest, LowBeamsOfTheLevelCarAreTheModelsLamps) {
@@ -89,8 +109,8 @@ TEST(CarMeshes, EveryBodyStyleMakesAClosedBodyWithGlassLampsAndDoors) {
         spec.body = static_cast<content::BodyStyle>(style);
         SCOPED_TRACE(spec.name);
         const auto meshes = content::carMeshes(spec);
-        for (const auto& mesh : {meshes->body, meshes->glass, meshes->trim, meshes->lenses,
-                                 meshes->headGlow, meshes->doorLeft, meshes->tyre})
+        for (const auto& mesh : {meshes->body, meshes->details, meshes->headGlow, meshes->doorLeft,
+                                 meshes->tyre, meshes->bodyClosed, meshes->parkedDetails})
             EXPECT_GT(mesh->triangleCount(), 0u);
         const Bounds b = meshes->body->bounds();
         EXPECT_NEAR(b.size().z, spec.size.z, 0.05f);

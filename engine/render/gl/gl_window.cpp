@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/strings.h"
 
@@ -17,6 +19,19 @@ bool GlWindow::displayAvailable() {
     // A video driver the player chose (kmsdrm on a console) is tried as it is.
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 }
+
+namespace {
+
+// Mesa's llvmpipe and softpipe, and other CPU rasterisers, name themselves so.
+bool softwareRenderer() {
+    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = r ? r : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "SWR", "Software", "swrast"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::open(const GlWindowDef& def, std::string& error) {
     if (!displayAvailable()) {
@@ -44,14 +59,28 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowDef& def, std::string& er
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  def.width, def.height, flags);
+    // Multisampled if the driver offers it, else a plain window: the edges only look rougher.
+    for (const int samples : {std::max(def.samples, 0), 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
+        if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
+        if (w->context_ && (samples == 0 || def.samplesOnSoftware || !softwareRenderer())) {
+            w->samples_ = samples;
+            break;
+        }
+        if (samples == 0) break;  // the plain window: its failure is reported below
+        if (w->context_) SDL_GL_DeleteContext(w->context_);
+        w->context_ = nullptr;
+        if (w->window_) SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+    }
     if (!w->window_) {
         error = cat("cannot open a window (", SDL_GetError(), ")");
         return nullptr;
     }
     w->fullscreen_ = def.fullscreen;
-    w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         error = cat("cannot create an OpenGL 3.3 core context (", SDL_GetError(), ")");
         return nullptr;
@@ -61,6 +90,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowDef& def, std::string& er
                     epoxy_gl_version() % 10, ", the game needs 3.3");
         return nullptr;
     }
+    if (w->samples_ > 0) glEnable(GL_MULTISAMPLE);
     // Where the driver cannot wait for the display this fails; the game paces itself then.
     w->vsync_ = def.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!def.vsync) SDL_GL_SetSwapInterval(0);

@@ -17,6 +17,10 @@ struct GlWindowDef {
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;
+    int samples = 4;  // multisampling of the window's pixels (anti-aliased edges); 0: off
+    // A software rasteriser pays for every sample on the CPU (4x costs more than a whole
+    // night level): there the window is single-sampled unless this asks for samples anyway.
+    bool samplesOnSoftware = false;
 };
 
 class GlWindow {
@@ -36,6 +40,9 @@ class GlWindow {
     void drawableSize(int& w, int& h) const;
     /// True when the swap waits for the display's refresh.
     bool vsync() const { return vsync_; }
+    /// Samples per pixel the window got (0 when the driver offers none, or renders in
+    /// software and the definition did not insist).
+    int samples() const { return samples_; }
     /// Refresh rate of the window's display in Hz, 0 when unknown.
     int refreshRate() const;
     std::string rendererName() const;
@@ -48,6 +55,7 @@ class GlWindow {
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    int samples_ = 0;
 };
 
 }  // namespace engine

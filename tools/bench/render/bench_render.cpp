@@ -4,8 +4,9 @@
 //       build/release/tools/bench/render/bench_render [--frames N] [--scene NAME]
 //
 // Prints, at 1280×720, the median and 95th-percentile frame time of an empty frame (clear
-// and present only: the floor) and of the scene (the test drive when it exists, else the
-// render sample), and the time from process start to the first presented frame: of the
+// and present only: the floor), of the scene (the test drive when it exists, else the
+// render sample) and of a night level with its headlights and the floor reflection, and
+// the time from process start to the first presented frame: of the
 // game (`parkade --frames 1`) and of an empty window (this benchmark started again as a
 // child that opens the window and presents one cleared frame), each started afresh several
 // times.
@@ -50,9 +51,11 @@ long long monotonicNanos() {
 
 // Frames of one window session; the first `warmUp` frames are left out.
 std::vector<double> runWindow(const std::string& scene, int frames, bool empty, int warmUp = 20,
-                              long long* firstPresent = nullptr) {
+                              long long* firstPresent = nullptr,
+                              const std::string& consoleFile = {}) {
     app::AppOptions o;
     o.scene = scene;
+    o.consoleFile = consoleFile;
     o.frames = frames + warmUp;
     o.dataDir = "/tmp/parkade-bench-data";
     app::GameSession session(o);
@@ -64,6 +67,20 @@ std::vector<double> runWindow(const std::string& scene, int frames, bool empty, 
     return std::vector<double>(
         all.begin() + std::min<std::ptrdiff_t>(warmUp, static_cast<std::ptrdiff_t>(all.size())),
         all.end());
+}
+
+// A night level of the "Modern" mode with its headlights and the floor reflection: level 1
+// with the night marker at -2 (a night level is the marker + 3).
+std::vector<double> runNightLevel(int frames) {
+    const std::string file = "/tmp/parkade-bench-night.con";
+    if (std::FILE* f = std::fopen(file.c_str(), "w")) {
+        std::fputs(
+            "pref string thisModeSelected Modern\npref int CurrentLevelNumber -2\n"
+            "set field MenuManager.levelselectionnumber 1\nscene Gameplay\n",
+            f);
+        std::fclose(f);
+    }
+    return runWindow("MainMenu", frames, false, 60, nullptr, file);
 }
 
 // Milliseconds from fork to the first presented frame of a fresh parkade (scene empty: of
@@ -120,6 +137,7 @@ int main(int argc, char** argv) {
               << frames << " frames\n";
     const Stats empty = stats(runWindow("", frames, true));
     const Stats full = stats(runWindow(scene, frames, false));
+    const Stats night = stats(runNightLevel(frames));
     std::vector<double> starts, emptyStarts;
     for (int i = 0; i < 5; ++i) {
         starts.push_back(firstFrameMs(scene, argv[0]) / 1000.0);
@@ -130,6 +148,7 @@ int main(int argc, char** argv) {
     std::printf("%-26s %10s %10s\n", "frame time (ms)", "median", "p95");
     std::printf("%-26s %10.2f %10.2f\n", "empty frame", empty.median, empty.p95);
     std::printf("%-26s %10.2f %10.2f\n", scene.c_str(), full.median, full.p95);
+    std::printf("%-26s %10.2f %10.2f\n", "night level, reflection", night.median, night.p95);
     std::printf("first frame after start   %10.1f ms (median of 5 runs of %s)\n", first.median,
                 scene.c_str());
     std::printf("first frame after start   %10.1f ms (median of 5 runs of an empty window)\n",

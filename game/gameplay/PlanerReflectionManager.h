@@ -1,0 +1,45 @@
+#pragma once
+// PlanerReflectionManager: the planar floor reflection, on the main camera's object. After
+// the main camera rendered, a second camera mirrored across the reflection plane renders
+// into a texture made once at scene start, and the floor material draws it over the floor's
+// pixels, mirrored left to right, with "_reflectionfactor" as its strength.
+//
+// The texture is the screen's size times resolutionScale (half by default): the mirrored
+// view is a blurred, faded image on the floor, and half the pixels keep a night level with
+// its reflection inside the frame budget on a software renderer.
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+
+namespace game {
+
+class PlanerReflectionManager : public engine::Component, public engine::CameraRenderHook {
+  public:
+    engine::Ref<engine::Entity> m_ReflectionPlane;  // the mirror plane (its local xz plane)
+    std::shared_ptr<engine::Material> m_FloorMaterial;
+    float m_RefelctionFactor = 0.5f;  // 0..1
+    float resolutionScale = 0.35f;    // of the screen's size, for the reflection's texture
+    float reflectionDistance = 60.f;  // metres: the mirrored view's far clip
+
+    engine::Ref<engine::Camera> m_ReflectionCamera;  // state
+    engine::Ref<engine::Camera> m_MainCamera;        // state
+    std::shared_ptr<engine::RenderTexture> m_RenderTarget;
+
+    void onPostRender(engine::Camera& camera) override;
+    static void registerClass();
+
+  protected:
+    void onStart() override;
+    void onUpdate() override;
+
+  private:
+    void placeMirroredCamera(const engine::Camera& main, engine::Camera& mirror) const;
+    void drawReflection();
+};
+
+}  // namespace game
