@@ -120,8 +120,14 @@ void buildBuyControls(MenuScene& m, engine::Entity& parent) {
     auto& reward = video.entity().addComponent<game::SetRewardType>();
     reward.currentRewardAdType = game::RewardAdType::unlockCar;
     video.onClick.back().target = engine::Ref<engine::Component>(reward);
+    // The usual play sign before the text says that the button plays a video.
+    auto& play = uiImage(m.scene, "PlayIcon", video.entity(), {0.f, 0.5f}, {48, 48}, kInk, {48, 0});
+    play.sprite = "Play";
+    play.raycastTarget = false;
     engine::Text* label = video.entity().getComponentInChildren<engine::Text>(true);
     label->text = "Unlock Car 0/0";
+    auto* labelRect = label->entity().getComponent<engine::RectTransform>();
+    labelRect->setOffsetMin(labelRect->offsetMin() + engine::Vec2(70.f, 0.f));
     m.menu.numOfAdsToUnlockCarText = Ref<engine::Text>(label);
     buy.setActive(false);
     m.menu.carBuyBtn = Ref<engine::Entity>(buy);

@@ -15,29 +15,35 @@ using engine::Ref;
 using game::MenuManager;
 
 struct ListLayout {
-    const char* name;                    // the list object
+    const char* name;                    // the list object: its title over its scroll view
+    const char* title;                   // the title, naming the mode
     const char* rowName;                 // the parent of its buttons
     const char* operation;               // the handler each button calls with its level number
     const MenuManager::LevelList& size;  // its button count and scroll width
     float buttonSize;
 };
-constexpr ListLayout kModern{"ModernLevelPanel", "ModernLevels", "levelselection",
-                             MenuManager::kModernLevels, 80.f};
-constexpr ListLayout kCity{"CityLevelPanel", "CityLevels", "levelselection",
-                           MenuManager::kCityLevels, 80.f};
-constexpr ListLayout kMulti{"MultiLevelPanel", "MultiLevels", "multilevelselection",
-                            MenuManager::kMultiLevels, 150.f};
+constexpr ListLayout kModern{"ModernLevelPanel", "MODERN: CHOOSE A LEVEL",   "ModernLevels",
+                             "levelselection",   MenuManager::kModernLevels, 80.f};
+constexpr ListLayout kCity{"CityLevelPanel", "CITY: CHOOSE A LEVEL",   "CityLevels",
+                           "levelselection", MenuManager::kCityLevels, 80.f};
+constexpr ListLayout kMulti{"MultiLevelPanel",     "MULTI-LEVEL: CHOOSE A LEVEL", "MultiLevels",
+                            "multilevelselection", MenuManager::kMultiLevels,     150.f};
 // Empty slots before level 1, so that the newest level lands near the front once scrolled.
 constexpr float kLeadingSlots = 2.f;
 
-// Returns the list; row receives the parent of its buttons.
+// Returns the list: its title and, below it, the scroll view ("Levels") over the row of
+// buttons. The title is not inside the view, which clips what it holds to its own rect.
+// row receives the parent of the buttons.
 engine::Entity& buildList(MenuScene& m, engine::Entity& parent, const ListLayout& list,
                           Ref<engine::Entity>& row) {
     const int levels = list.size.levels;
     const float spacing = list.size.width / static_cast<float>(levels);
     const float viewHeight = list.buttonSize + 60.f;
+    engine::Entity& group = uiObject(m.scene, list.name, parent, {0.5f, 0.5f}, {1700, 900});
+    uiText(m.scene, "Title", group, list.title, {0.5f, 0.5f}, {1400, 140}, {0, 389}, 96.f).color =
+        kAccent;
     engine::Entity& view =
-        uiImage(m.scene, list.name, parent, {0.5f, 0.5f}, {1700, viewHeight}, kCard).entity();
+        uiImage(m.scene, "Levels", group, {0.5f, 0.5f}, {1700, viewHeight}, kCard).entity();
     engine::Entity& content = m.scene.createEntity(list.rowName, &view);
     auto& rect = content.addComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.f, 0.5f};
@@ -54,9 +60,9 @@ engine::Entity& buildList(MenuScene& m, engine::Entity& parent, const ListLayout
     }
     auto& scroll = view.addComponent<engine::ScrollView>();
     scroll.content = Ref<engine::RectTransform>(rect);
-    view.setActive(false);
+    group.setActive(false);
     row = Ref<engine::Entity>(content);
-    return view;
+    return group;
 }
 
 }  // namespace
@@ -81,8 +87,6 @@ void buildModeSelection(MenuScene& m) {
 void buildLevelPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "LevelSelectionPanel", kBackdrop);
     m.menu.MainmenuPanels[MenuManager::kLevelPanel] = Ref<engine::Entity>(p);
-    uiText(m.scene, "Title", p, "CHOOSE A LEVEL", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color =
-        kAccent;
     menuButton(m, p, "BackLevelselect", "BACK", {0.08f, 0.92f}, {220, 80});
     m.menu.modernLevelPanel =
         Ref<engine::Entity>(buildList(m, p, kModern, m.menu.modernlevelunlock));

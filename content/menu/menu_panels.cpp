@@ -141,8 +141,12 @@ void buildSettingsPanel(MenuScene& m) {
     m.menu.leftRightBtn = Ref<engine::Entity>(marker(m, leftRight.entity(), "leftRightBtn"));
 
     uiText(m.scene, "SideLabel", p, "Controls side", {0.78f, 0.3f}, {600, 60}, {}, 40.f);
-    menuOp(m, p, "LeftSide", "LEFT", "SetControlLeft", {0.71f, 0.22f}, {240, 80});
-    menuOp(m, p, "RightSide", "RIGHT", "SetControlRight", {0.85f, 0.22f}, {240, 80});
+    engine::Button& left =
+        menuOp(m, p, "LeftSide", "LEFT", "SetControlLeft", {0.71f, 0.22f}, {240, 80});
+    engine::Button& right =
+        menuOp(m, p, "RightSide", "RIGHT", "SetControlRight", {0.85f, 0.22f}, {240, 80});
+    m.menu.leftSideMarker = Ref<engine::Entity>(marker(m, left.entity(), "leftSideMarker"));
+    m.menu.rightSideMarker = Ref<engine::Entity>(marker(m, right.entity(), "rightSideMarker"));
     menuButton(m, p, "Backtruckselect", "BACK", {0.08f, 0.92f}, {220, 80});
 }
 

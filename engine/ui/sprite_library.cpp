@@ -73,6 +73,13 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
              return coverage(std::min(shaft, head));
          }},
         {"Star", [](float x, float y, float h) { return coverage(star(x, -y, h * 0.95f)); }},
+        {"Play",
+         [](float x, float y, float h) {
+             // The play sign of a video: a triangle pointing right, centred on its area.
+             const float left = -x - h * 0.55f;
+             const float slant = (x + std::abs(y) * 1.6f) - h * 0.75f;
+             return coverage(std::max(left, slant));
+         }},
     };
     return s;
 }

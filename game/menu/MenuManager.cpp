@@ -52,6 +52,7 @@ void MenuManager::onStart() {
     resetCountdown();
     startMenuMusic();
     SetControls();
+    showControlsSide();
     offerRewardedVideo();
     adoptOwnAudioSource();
     nextprevbtncounter = 0;
@@ -281,6 +282,8 @@ void MenuManager::registerClass() {
         .field("steeringBtn", &M::steeringBtn)
         .field("leftRightBtn", &M::leftRightBtn)
         .field("tiltBtn", &M::tiltBtn)
+        .field("leftSideMarker", &M::leftSideMarker)
+        .field("rightSideMarker", &M::rightSideMarker)
         .field("showadOnce", &M::showadOnce)
         .field("loadMultiLevelSceneBool", &M::loadMultiLevelSceneBool)
         .field("rewardedVidPanel", &M::rewardedVidPanel)

@@ -89,6 +89,8 @@ class MenuManager : public engine::Component, public RewardHooks {
     float progress = 0.f;
     bool loadScene = false;
     engine::Ref<engine::Entity> steeringBtn, leftRightBtn, tiltBtn;
+    /// The markers on the LEFT and RIGHT buttons: the one of the stored controls side shows.
+    engine::Ref<engine::Entity> leftSideMarker, rightSideMarker;
     bool showadOnce = true;
     bool loadMultiLevelSceneBool = false;
     engine::Ref<engine::Entity> rewardedVidPanel, noThanksBtn;
@@ -208,6 +210,7 @@ class MenuManager : public engine::Component, public RewardHooks {
     void applyStoredVolumes();
     void storeVolumes();
     void showBalance();
+    void showControlsSide();
 
     /// The MainMenubtn table: button name -> handler.
     static const ActionTable<MenuManager>& buttonTable();

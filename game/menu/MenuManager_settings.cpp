@@ -132,9 +132,18 @@ void MenuManager::SetControls() {
 
 void MenuManager::SetControlLeft() {
     PlayerState::set(keys::ControlsSide, "Left");
+    showControlsSide();
 }
 void MenuManager::SetControlRight() {
     PlayerState::set(keys::ControlsSide, "Right");
+    showControlsSide();
+}
+
+// The side reads as "Right" when absent, as the level scenes read it.
+void MenuManager::showControlsSide() {
+    const bool left = PlayerState::get(keys::ControlsSide) == "Left";
+    (left ? show : hide)(leftSideMarker);
+    (left ? hide : show)(rightSideMarker);
 }
 
 // --- Low-end device check --------------------------------------------------------------

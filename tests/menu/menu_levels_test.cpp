@@ -103,8 +103,9 @@ TEST_F(Levels, AListShiftedPastItsEndShowsItsNewestLevelsOnceShown) {
         game::MenuManager& menu = startMenu();
         menu.MainMenubtn("Modern");
         runFor(1.0);
-        const engine::Rect view =
-            menu.modernLevelPanel->getComponent<engine::RectTransform>()->canvasRect();
+        const engine::Rect view = menu.modernLevelPanel->findChild("Levels")
+                                      ->getComponent<engine::RectTransform>()
+                                      ->canvasRect();
         int inView = 0;
         for (auto& child : menu.modernlevelunlock->children()) {
             const engine::Rect r = child->getComponent<engine::RectTransform>()->canvasRect();
