@@ -61,13 +61,18 @@ class FirebaseManager : public engine::Component {
     void LogCustomEvent(const std::string& mode, const std::string& status, int level);
     void LogCustomEvent(const std::string& name);
 
-    /// One row of the remote flag table: the remote key and the field it is copied into.
+    /// A key's built-in default, of the key's own kind: a number, a flag or a text.
+    using BuiltInDefault = std::variant<std::monostate, std::int16_t, bool, const char*>;
+    /// One row of the remote flag table, the one place a remote key is declared: the key, the
+    /// field it is copied into (whose type is the key's type) and its built-in default, if it
+    /// has one (registered with the client before the first fetch).
     struct FlagBinding {
         const char* key;        // the remote key
         const char* fieldName;  // the field it is stored in
         std::variant<std::int16_t FirebaseManager::*, bool FirebaseManager::*,
                      std::optional<std::string> FirebaseManager::*>
             field;
+        BuiltInDefault builtIn = {};
         RemoteKind kind() const { return static_cast<RemoteKind>(field.index()); }
     };
     /// The 33 remote keys in the order they are read.

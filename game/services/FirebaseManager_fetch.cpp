@@ -15,20 +15,21 @@ namespace rc = sdk::remoteconfig;
 
 namespace {
 
-// The built-in defaults, registered before the first fetch.
+// The built-in defaults of the flag table, registered before the first fetch.
 std::map<std::string, rc::ConfigDefault> builtInDefaults() {
-    return {
-        {"AdsPriority", rc::ConfigDefault(1)},
-        {"admobAds", rc::ConfigDefault(true)},
-        {"orvexAds", rc::ConfigDefault(true)},
-        {"fbAds", rc::ConfigDefault(true)},
-        {"mainMenuAds", rc::ConfigDefault(true)},
-        {"gamePlaySmallBanner", rc::ConfigDefault(true)},
-        {"crossPromoImage", rc::ConfigDefault("")},
-        {"crossPromoImageLink", rc::ConfigDefault("")},
-        {"LoadingScreen", rc::ConfigDefault(true)},
-        {"gameplaydancescreen", rc::ConfigDefault(true)},
-    };
+    std::map<std::string, rc::ConfigDefault> defaults;
+    for (const auto& row : FirebaseManager::flagTable()) {
+        std::visit(
+            [&](auto value) {
+                using V = decltype(value);
+                if constexpr (std::is_same_v<V, std::int16_t>)
+                    defaults.emplace(row.key, rc::ConfigDefault(static_cast<int>(value)));
+                else if constexpr (!std::is_same_v<V, std::monostate>)
+                    defaults.emplace(row.key, rc::ConfigDefault(value));
+            },
+            row.builtIn);
+    }
+    return defaults;
 }
 
 RemoteFlags readFlags() {

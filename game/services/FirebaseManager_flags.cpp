@@ -6,21 +6,22 @@
 
 namespace game {
 
+// Each key once: its remote name, its field and, for ten of them, the built-in default.
 const std::vector<FirebaseManager::FlagBinding>& FirebaseManager::flagTable() {
     using F = FirebaseManager;
     static const std::vector<FlagBinding> table = {
         {"MainMenuAdFrequency", "MainMenuAdFrequency", &F::MainMenuAdFrequency},
-        {"AdsPriority", "adsPriority", &F::adsPriority},
-        {"admobAds", "admobAds", &F::admobAds},
-        {"LoadingScreen", "LoadingScreen", &F::LoadingScreen},
-        {"orvexAds", "orvexAds", &F::orvexAds},
-        {"fbAds", "fbAds", &F::fbAds},
-        {"gamePlaySmallBanner", "gamePlaySmallBanner", &F::gamePlaySmallBanner},
-        {"crossPromoImage", "crossPromoImg", &F::crossPromoImg},
-        {"crossPromoImageLink", "imgLink", &F::imgLink},
+        {"AdsPriority", "adsPriority", &F::adsPriority, std::int16_t{1}},
+        {"admobAds", "admobAds", &F::admobAds, true},
+        {"LoadingScreen", "LoadingScreen", &F::LoadingScreen, true},
+        {"orvexAds", "orvexAds", &F::orvexAds, true},
+        {"fbAds", "fbAds", &F::fbAds, true},
+        {"gamePlaySmallBanner", "gamePlaySmallBanner", &F::gamePlaySmallBanner, true},
+        {"crossPromoImage", "crossPromoImg", &F::crossPromoImg, ""},
+        {"crossPromoImageLink", "imgLink", &F::imgLink, ""},
         {"crossPromoImageMainMenu", "crossPromoImgMainMenu", &F::crossPromoImgMainMenu},
         {"crossPromoImageLinkMainMenu", "imgLinkMainMenu", &F::imgLinkMainMenu},
-        {"mainMenuAds", "mainMenuAds", &F::mainMenuAds},
+        {"mainMenuAds", "mainMenuAds", &F::mainMenuAds, true},
         {"startBtnAds", "startBtnads", &F::startBtnads},
         {"selectBtnAds", "selectBtnads", &F::selectBtnads},
         {"modernModeAds", "modernModeads", &F::modernModeads},
@@ -30,7 +31,7 @@ const std::vector<FirebaseManager::FlagBinding>& FirebaseManager::flagTable() {
         {"appopenad", "appopenads", &F::appopenads},
         {"startbtnloading", "startbtnloadingscreen", &F::startbtnloadingscreen},
         {"gameplaypausebtnAd", "gameplaypausebtnAd", &F::gameplaypausebtnAd},
-        {"gameplaydancescreen", "danceobj", &F::danceobj},
+        {"gameplaydancescreen", "danceobj", &F::danceobj, true},
         {"levelComplete_Failed_Ad", "isinterstitiallevelcomp_failed_Ad",
          &F::isinterstitiallevelcomp_failed_Ad},
         {"LoadingMediumRectAdPosition", "mediumrectbannerposition", &F::mediumrectbannerposition},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <variant>
 
 #include "engine/prefs/prefs.h"
 #include "game/services/FirebaseManager.h"
@@ -91,6 +94,26 @@ TEST(RemoteFlagsTable, NumbersTruncateAndSaturateIntoSixteenBits) {
     EXPECT_STREQ(table.front().key, "MainMenuAdFrequency");
     EXPECT_STREQ(table.back().key, "SplashBanner");
     EXPECT_EQ(table[7].kind(), RemoteKind::Text) << "crossPromoImage";
+}
+
+// Each remote key is declared once, with its field (its type) and its built-in default,
+// which has the key's own type.
+TEST(RemoteFlagTable, EachKeyOnceWithItsTypeAndADefaultOfThatType) {
+    std::set<std::string> keys, fields;
+    std::vector<std::string> withDefaults;
+    for (const auto& row : FirebaseManager::flagTable()) {
+        EXPECT_TRUE(keys.insert(row.key).second) << row.key << " is declared twice";
+        EXPECT_TRUE(fields.insert(row.fieldName).second) << row.fieldName;
+        if (std::holds_alternative<std::monostate>(row.builtIn)) continue;
+        withDefaults.push_back(row.key);
+        EXPECT_EQ(row.builtIn.index() - 1, row.field.index())
+            << row.key << ": default of another type";
+    }
+    std::sort(withDefaults.begin(), withDefaults.end());
+    EXPECT_EQ(withDefaults, (std::vector<std::string>{
+                                "AdsPriority", "LoadingScreen", "admobAds", "crossPromoImage",
+                                "crossPromoImageLink", "fbAds", "gamePlaySmallBanner",
+                                "gameplaydancescreen", "mainMenuAds", "orvexAds"}));
 }
 
 }  // namespace
