@@ -4,11 +4,11 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/input_module.h"
-#include "engine/render/ad_overlay_layout.h"
 #include "engine/render/overlay_layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "sdk/sandbox/ad_overlay_layout.h"
 
 using namespace engine;
 
@@ -172,7 +172,7 @@ struct Interstitial : OverlaySource {
     bool showing = true;
     int closed = 0;
     void collectOverlay(std::vector<OverlayItem>& out) override {
-        if (showing) AdOverlayLayout::interstitial(out, {1280.f, 720.f}, "Ad", 1);
+        if (showing) sdk::AdOverlayLayout::interstitial(out, {1280.f, 720.f}, "Ad", 1);
     }
     void overlayPressed(int) override {
         ++closed;
@@ -209,7 +209,7 @@ TEST_F(InputTest, PressesGoToOverlaysFirstThenTheUi) {
     tap({640.f, 360.f});
     EXPECT_EQ(clicks, 0) << "the ad covers the button";
     EXPECT_FALSE(module.pointers().captured(1)) << "released";
-    tap(AdOverlayLayout::cornerButton({1280.f, 720.f}).center());
+    tap(sdk::AdOverlayLayout::cornerButton({1280.f, 720.f}).center());
     EXPECT_EQ(ad.closed, 1);
     tap({640.f, 360.f});
     EXPECT_EQ(clicks, 1) << "with the ad closed the button takes the press";

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/ad_overlay_layout.h"
 #include "engine/render/overlay_layer.h"
+#include "sdk/sandbox/ad_overlay_layout.h"
 
 using namespace engine;
+using sdk::AdOverlayLayout;
 
 namespace {
 
@@ -23,25 +24,6 @@ struct Banner : OverlaySource {
         AdOverlayLayout::banner(out, rect, "Ad");
     }
 };
-
-TEST(AdOverlayLayout, BannersSitAtTheirSlotsInDensityPixels) {
-    const Vec2 screen(1280.f, 720.f);
-    EXPECT_FLOAT_EQ(AdOverlayLayout::pixelsPerDp(screen), 2.f);
-    struct Case {
-        BannerSlot slot;
-        Vec2 min;
-    };
-    const Case cases[] = {{BannerSlot::Top, {320.f, 0.f}},
-                          {BannerSlot::Bottom, {320.f, 620.f}},
-                          {BannerSlot::TopLeft, {0.f, 0.f}},
-                          {BannerSlot::BottomRight, {640.f, 620.f}},
-                          {BannerSlot::Center, {320.f, 310.f}}};
-    for (const Case& c : cases) {
-        const Rect r = AdOverlayLayout::bannerRect(c.slot, {320.f, 50.f}, screen);
-        EXPECT_EQ(r.min, c.min) << static_cast<int>(c.slot);
-        EXPECT_EQ(r.size(), Vec2(640.f, 100.f));
-    }
-}
 
 TEST(OverlayLayer, ButtonsReachTheirSourcePanelsSwallowLabelsLetThrough) {
     OverlayLayer layer;

@@ -35,10 +35,10 @@
 #include "content/samples/render_sample.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
-#include "engine/render/ad_overlay_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_painter.h"
+#include "sdk/sandbox/ad_overlay_layout.h"
 
 namespace {
 
@@ -183,8 +183,8 @@ int main(int argc, char** argv) {
 
     if (mode == "rewarded") {
         const engine::Vec2 screen(1280.f, 720.f);
-        const float k = engine::AdOverlayLayout::pixelsPerDp(screen);
-        const engine::Rect corner = engine::AdOverlayLayout::cornerButton(screen);
+        const float k = sdk::AdOverlayLayout::pixelsPerPoint(screen);
+        const engine::Rect corner = sdk::AdOverlayLayout::cornerButton(screen);
         const engine::Rect skip{{corner.max.x - 64.f * k, corner.min.y}, corner.max};
         const engine::Rect countdown{{screen.x * 0.5f - 70.f * k, corner.min.y},
                                      {screen.x * 0.5f + 70.f * k, corner.min.y + 18.f * k}};
@@ -217,8 +217,8 @@ int main(int argc, char** argv) {
 
     if (mode == "interstitial") {
         const engine::Vec2 screen(1280.f, 720.f);
-        const engine::Rect close = engine::AdOverlayLayout::cornerButton(screen);
-        const engine::Rect card = engine::AdOverlayLayout::card(screen);
+        const engine::Rect close = sdk::AdOverlayLayout::cornerButton(screen);
+        const engine::Rect card = sdk::AdOverlayLayout::card(screen);
         auto inside = [](const engine::Rect& r, int x, int y) {
             return x >= r.min.x && x < r.max.x && y >= r.min.y && y < r.max.y;
         };

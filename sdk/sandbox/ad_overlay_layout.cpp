@@ -1,11 +1,15 @@
-#include "engine/render/ad_overlay_layout.h"
+#include "sdk/sandbox/ad_overlay_layout.h"
 
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "sdk/sandbox/banner_layout.h"
 
-namespace engine {
+namespace sdk {
 namespace {
+
+using engine::TextAlign;
+using engine::Vec3;
 
 const Vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 const Vec4 kInk{0.1f, 0.1f, 0.12f, 1.f};
@@ -101,7 +105,7 @@ void cardContents(std::vector<OverlayItem>& out, const Rect& c, float u, const A
 // What both full-screen kinds share: the backdrop, the badge with the network's line, the card.
 void fullScreen(std::vector<OverlayItem>& out, Vec2 screen, const AdCreative& ad) {
     out.push_back(panel(Rect{{0.f, 0.f}, screen}, AdOverlayLayout::backdrop(ad.accent)));
-    const float k = AdOverlayLayout::pixelsPerDp(screen);
+    const float k = AdOverlayLayout::pixelsPerPoint(screen);
     const float m = 12.f * k;
     const Rect badge = box({m, m}, {56.f * k, 18.f * k});
     out.push_back(label(badge, AdOverlayLayout::kBadge, 11.f * k, kInk, kBadgeFill, true));
@@ -112,44 +116,39 @@ void fullScreen(std::vector<OverlayItem>& out, Vec2 screen, const AdCreative& ad
 }
 
 void closeButton(std::vector<OverlayItem>& out, Vec2 screen, int closeAction) {
-    const float k = AdOverlayLayout::pixelsPerDp(screen);
+    const float k = AdOverlayLayout::pixelsPerPoint(screen);
     button(out, AdOverlayLayout::cornerButton(screen), {0.96f, 0.96f, 0.96f, 1.f}, kInk, "X",
            16.f * k, k, closeAction);
 }
 
 }  // namespace
 
-float AdOverlayLayout::pixelsPerDp(Vec2 screen) {
-    return std::max(std::min(screen.x, screen.y) / 360.f, 0.5f);
+float AdOverlayLayout::pixelsPerPoint(Vec2 screen) {
+    return static_cast<float>(
+        BannerLayout::density(static_cast<int>(screen.x), static_cast<int>(screen.y)));
 }
 
-Rect AdOverlayLayout::bannerRect(BannerSlot slot, Vec2 sizeDp, Vec2 screen) {
-    const Vec2 size = sizeDp * pixelsPerDp(screen);
-    float x = (screen.x - size.x) * 0.5f;
-    float y = 0.f;
-    switch (slot) {
-        case BannerSlot::Top:
+AdCreative testCreative(AdNetwork network, AdFormat format, bool testUnit) {
+    AdCreative ad;
+    const char* name = "Mobile Ads";
+    switch (network) {
+        case AdNetwork::MobileAds:
             break;
-        case BannerSlot::Bottom:
-            y = screen.y - size.y;
+        case AdNetwork::Audience:
+            name = "Audience Network";
+            ad.headline = "Every spot, one tap";
+            ad.callToAction = "Learn More";
+            ad.accent = {0.42f, 0.27f, 0.85f, 1.f};
             break;
-        case BannerSlot::TopLeft:
-            x = 0.f;
-            break;
-        case BannerSlot::TopRight:
-            x = screen.x - size.x;
-            break;
-        case BannerSlot::BottomLeft:
-            x = 0.f, y = screen.y - size.y;
-            break;
-        case BannerSlot::BottomRight:
-            x = screen.x - size.x, y = screen.y - size.y;
-            break;
-        case BannerSlot::Center:
-            y = (screen.y - size.y) * 0.5f;
+        case AdNetwork::VideoAds:
+            name = "Video Ads";
+            ad.headline = "Drive. Park. Win.";
+            ad.callToAction = "Play Now";
+            ad.accent = {0.93f, 0.42f, 0.1f, 1.f};
             break;
     }
-    return Rect{{x, y}, {x + size.x, y + size.y}};
+    ad.network = engine::cat(name, " ", formatName(format), testUnit ? " (test unit)" : "");
+    return ad;
 }
 
 Vec4 AdOverlayLayout::backdrop(const Vec4& accent) {
@@ -198,14 +197,14 @@ void AdOverlayLayout::banner(std::vector<OverlayItem>& out, const Rect& r, const
 }
 
 Rect AdOverlayLayout::cornerButton(Vec2 screen) {
-    const float k = pixelsPerDp(screen);
+    const float k = pixelsPerPoint(screen);
     const float s = 26.f * k;
     const float m = 12.f * k;
     return Rect{{screen.x - s - m, m}, {screen.x - m, m + s}};
 }
 
 Rect AdOverlayLayout::card(Vec2 screen) {
-    const float k = pixelsPerDp(screen);
+    const float k = pixelsPerPoint(screen);
     const Vec2 size(std::min(340.f * k, screen.x - 32.f * k),
                     std::min(250.f * k, screen.y - 96.f * k));
     const Vec2 centre(screen.x * 0.5f, screen.y * 0.5f + 6.f * k);
@@ -225,15 +224,15 @@ void AdOverlayLayout::rewarded(std::vector<OverlayItem>& out, Vec2 screen, const
         closeButton(out, screen, closeAction);
         return;
     }
-    const float k = pixelsPerDp(screen);
+    const float k = pixelsPerPoint(screen);
     const Rect c = cornerButton(screen);
     out.push_back(label(Rect{{screen.x * 0.5f - 70.f * k, c.min.y},
                              {screen.x * 0.5f + 70.f * k, c.min.y + 18.f * k}},
-                        cat("Reward in ", secondsLeft, " s"), 12.f * k, {1.f, 0.85f, 0.3f, 1.f},
-                        {0.f, 0.f, 0.f, 0.35f}, true));
+                        engine::cat("Reward in ", secondsLeft, " s"), 12.f * k,
+                        {1.f, 0.85f, 0.3f, 1.f}, {0.f, 0.f, 0.f, 0.35f}, true));
     if (skipAction != 0)
         button(out, Rect{{c.max.x - 64.f * k, c.min.y}, c.max}, {0.32f, 0.33f, 0.38f, 1.f}, kWhite,
                "Skip", 13.f * k, k, skipAction);
 }
 
-}  // namespace engine
+}  // namespace sdk

@@ -1,7 +1,9 @@
 #pragma once
-// How the ad clients' overlays look: where a banner of a size sits, and the items of a
-// full-screen ad (with its close button) and of a rewarded ad (countdown, then skip or
-// close). The ad clients list these from their OverlaySource.
+// How the sandboxed networks' ads look on screen: the items of a banner drawn where the
+// banner layout placed it, of a full-screen ad (with its close button) and of a rewarded ad
+// (countdown, then skip or close). The window's ad overlay lists them every frame. Sizes
+// follow the banner layout's density (BannerLayout::density), so an ad's drawing and its
+// place on screen are measured alike.
 //
 // Every ad is a sandbox test creative drawn from quads and text: a "Test Ad" badge, the
 // network's name, a coloured card with a small picture, a headline and a call-to-action
@@ -11,10 +13,14 @@
 #include <vector>
 
 #include "engine/render/overlay.h"
+#include "sdk/sandbox/ad_kind.h"
 
-namespace engine {
+namespace sdk {
 
-enum class BannerSlot { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+using engine::OverlayItem;
+using engine::Rect;
+using engine::Vec2;
+using engine::Vec4;
 
 /// What a test creative shows. Built from a plain string it is a creative of that network
 /// with the default headline and colour.
@@ -29,14 +35,15 @@ struct AdCreative {
     Vec4 accent{0.13f, 0.45f, 0.93f, 1.f};  // the card's colour, opaque
 };
 
+/// The test creative of a network's ad of that format (a test unit says so in its line).
+AdCreative testCreative(AdNetwork network, AdFormat format, bool testUnit);
+
 class AdOverlayLayout {
   public:
     static constexpr const char* kBadge = "Test Ad";
 
-    /// Screen pixels per density-independent pixel: a 360 dp short side, as on a phone.
-    static float pixelsPerDp(Vec2 screen);
-    /// A banner of sizeDp at its slot, in screen pixels.
-    static Rect bannerRect(BannerSlot slot, Vec2 sizeDp, Vec2 screen);
+    /// Screen pixels per point: the banner layout's density for this screen.
+    static float pixelsPerPoint(Vec2 screen);
     /// A banner filling rect; its first item is the banner's opaque body over all of rect.
     static void banner(std::vector<OverlayItem>& out, const Rect& rect, const AdCreative& ad);
     /// A full-screen ad; the close button's press reaches the source as closeAction.
@@ -54,4 +61,4 @@ class AdOverlayLayout {
     static Vec4 backdrop(const Vec4& accent);
 };
 
-}  // namespace engine
+}  // namespace sdk
