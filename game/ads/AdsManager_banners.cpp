@@ -49,71 +49,76 @@ bool noGate() {
 const AdsManager::SmallBannerSet& AdsManager::smallBanner(SmallBanner which) {
     using L = engine::LogLevel;
     static const SmallBannerSet menu{
-        &AdsManager::bannerAd,
-        &AdsManager::isBannerLoaded,
-        &AdsManager::isLoadingAdmobBanner,
-        &AdsManager::admobAdaptiveBannerId,
-        &AdsManager::admobSmartBannerId,
-        &AdsManager::admobNormalBannerId,
-        [](const AdsManager& m) { return m.selectedBannerType; },
-        [](const AdsManager&, BannerType) { return AdPosition::Bottom; },
-        [] { return remote() && remote()->MainMenuBanner; },
-        false,
-        "Initializing Admob Banner Ad...",
-        "Loading Admob Banner Ad...",
-        "Admob Adaptive Banner ID Cannot Be Empty...",
-        "Admob Smart Banner ID Cannot Be Empty...",
-        "Admob Normal Banner ID Cannot Be Empty...",
-        "HandleOnBannerAdLoaded event received... Banner Is Loaded...",
-        L::Info,
-        L::Info,
-        &AdsManager::HandleOnBannerAdLoaded,
-        &AdsManager::HandleOnBannerAdFailedToLoad};
+        .view = &AdsManager::bannerAd,
+        .loaded = &AdsManager::isBannerLoaded,
+        .loading = &AdsManager::isLoadingAdmobBanner,
+        .adaptiveId = &AdsManager::admobAdaptiveBannerId,
+        .smartId = &AdsManager::admobSmartBannerId,
+        .normalId = &AdsManager::admobNormalBannerId,
+        .type = [](const AdsManager& m) { return m.selectedBannerType; },
+        .position = [](const AdsManager&, BannerType) { return AdPosition::Bottom; },
+        .remoteGate = [] { return remote() && remote()->MainMenuBanner; },
+        .refusesWhileLoading = false,
+        .initializing = "Initializing Admob Banner Ad...",
+        .loadingText = "Loading Admob Banner Ad...",
+        .emptyAdaptive = "Admob Adaptive Banner ID Cannot Be Empty...",
+        .emptySmart = "Admob Smart Banner ID Cannot Be Empty...",
+        .emptyNormal = "Admob Normal Banner ID Cannot Be Empty...",
+        .loadedText = "HandleOnBannerAdLoaded event received... Banner Is Loaded...",
+        .loadedLevel = L::Info,
+        .failedLevel = L::Info,
+        .onLoaded = &AdsManager::HandleOnBannerAdLoaded,
+        .onFailed = &AdsManager::HandleOnBannerAdFailedToLoad};
     static const SmallBannerSet fresh{
-        &AdsManager::newbannerAd,
-        &AdsManager::isBannerLoadedNew,
-        &AdsManager::isLoadingAdmobBannerNew,
-        &AdsManager::admobAdaptiveBannerIdNew,
-        &AdsManager::admobSmartBannerIdNew,
-        &AdsManager::admobNormalBannerIdNew,
-        [](const AdsManager& m) { return static_cast<BannerType>(m.selectedBannerTypeNew); },
-        [](const AdsManager& m, BannerType t) {
-            return t == BannerType::AdaptiveBanner ? AdPosition::Bottom
-                                                   : m.selectedBannerPositionnew;
-        },
-        noGate,
-        true,
-        "Initializing New Admob Banner Ad...",
-        "Loading Admob Banner Ad...",
-        "Admob Adaptive Banner ID Cannot Be Empty...",
-        "Admob Smart Banner ID Cannot Be Empty...",
-        "Admob Normal Banner ID Cannot Be Empty...",
-        "HandleOnBannerAdLoaded event received... New Banner Is Loaded...",
-        L::Error,
-        L::Error,
-        &AdsManager::HandleOnBannerAdLoadedNew,
-        &AdsManager::HandleOnBannerAdFailedToLoadNew};
+        .view = &AdsManager::newbannerAd,
+        .loaded = &AdsManager::isBannerLoadedNew,
+        .loading = &AdsManager::isLoadingAdmobBannerNew,
+        .adaptiveId = &AdsManager::admobAdaptiveBannerIdNew,
+        .smartId = &AdsManager::admobSmartBannerIdNew,
+        .normalId = &AdsManager::admobNormalBannerIdNew,
+        .type =
+            [](const AdsManager& m) { return static_cast<BannerType>(m.selectedBannerTypeNew); },
+        .position =
+            [](const AdsManager& m, BannerType t) {
+                return t == BannerType::AdaptiveBanner ? AdPosition::Bottom
+                                                       : m.selectedBannerPositionnew;
+            },
+        .remoteGate = noGate,
+        .refusesWhileLoading = true,
+        .initializing = "Initializing New Admob Banner Ad...",
+        .loadingText = "Loading Admob Banner Ad...",
+        .emptyAdaptive = "Admob Adaptive Banner ID Cannot Be Empty...",
+        .emptySmart = "Admob Smart Banner ID Cannot Be Empty...",
+        .emptyNormal = "Admob Normal Banner ID Cannot Be Empty...",
+        .loadedText = "HandleOnBannerAdLoaded event received... New Banner Is Loaded...",
+        .loadedLevel = L::Error,
+        .failedLevel = L::Error,
+        .onLoaded = &AdsManager::HandleOnBannerAdLoadedNew,
+        .onFailed = &AdsManager::HandleOnBannerAdFailedToLoadNew};
     static const SmallBannerSet gameplay{
-        &AdsManager::GameplaybannerAd,
-        &AdsManager::isBannerLoadedGameplay,
-        &AdsManager::isLoadingAdmobBannerGameplay,
-        &AdsManager::admobAdaptiveBannerIdGameplay,
-        &AdsManager::admobSmartBannerIdGameplay,
-        &AdsManager::admobNormalBannerIdGameplay,
-        [](const AdsManager& m) { return static_cast<BannerType>(m.selectedBannerTypeGameplay); },
-        [](const AdsManager&, BannerType) { return AdPosition::TopRight; },
-        noGate,
-        true,
-        "Initializing Gameplay Admob Banner Ad...",
-        "Loading Gameplay Admob Banner Ad...",
-        "Admob Gameplay Adaptive Banner ID Cannot Be Empty...",
-        "Admob Gameplay Smart Banner ID Cannot Be Empty...",
-        "Admob Gameplay Normal Banner ID Cannot Be Empty...",
-        "HandleOnBannerAdLoaded event received... Gameplay Banner Is Loaded...",
-        L::Error,
-        L::Error,
-        &AdsManager::HandleOnBannerAdLoadedGameplay,
-        &AdsManager::HandleOnBannerAdFailedToLoadGameplay};
+        .view = &AdsManager::GameplaybannerAd,
+        .loaded = &AdsManager::isBannerLoadedGameplay,
+        .loading = &AdsManager::isLoadingAdmobBannerGameplay,
+        .adaptiveId = &AdsManager::admobAdaptiveBannerIdGameplay,
+        .smartId = &AdsManager::admobSmartBannerIdGameplay,
+        .normalId = &AdsManager::admobNormalBannerIdGameplay,
+        .type =
+            [](const AdsManager& m) {
+                return static_cast<BannerType>(m.selectedBannerTypeGameplay);
+            },
+        .position = [](const AdsManager&, BannerType) { return AdPosition::TopRight; },
+        .remoteGate = noGate,
+        .refusesWhileLoading = true,
+        .initializing = "Initializing Gameplay Admob Banner Ad...",
+        .loadingText = "Loading Gameplay Admob Banner Ad...",
+        .emptyAdaptive = "Admob Gameplay Adaptive Banner ID Cannot Be Empty...",
+        .emptySmart = "Admob Gameplay Smart Banner ID Cannot Be Empty...",
+        .emptyNormal = "Admob Gameplay Normal Banner ID Cannot Be Empty...",
+        .loadedText = "HandleOnBannerAdLoaded event received... Gameplay Banner Is Loaded...",
+        .loadedLevel = L::Error,
+        .failedLevel = L::Error,
+        .onLoaded = &AdsManager::HandleOnBannerAdLoadedGameplay,
+        .onFailed = &AdsManager::HandleOnBannerAdFailedToLoadGameplay};
     static const SmallBannerSet* const sets[] = {&menu, &fresh, &gameplay};  // SmallBanner order
     return *sets[static_cast<int>(which)];
 }
@@ -298,28 +303,30 @@ constexpr const char* kRectFailed =
 }  // namespace
 
 const AdsManager::RectangleSet& AdsManager::rectangle(Rectangle which) {
-    static const RectangleSet medium{&AdsManager::mediumBannerAd,
-                                     &AdsManager::isMediumBannerLoaded,
-                                     &AdsManager::isAdmobRectBannerLoading,
-                                     &AdsManager::admobMediumRectBannerId,
-                                     [] { return remote() && remote()->AdmobRect; },
-                                     false,
-                                     "Admob MediumRect Banner ID Cannot Be Empty...",
-                                     "Initializing Admob MediumRect Banner Ad...",
-                                     "Loading Medium Rect Banner.",
-                                     &AdsManager::HandleOnMediumRectBannerAdLoaded,
-                                     &AdsManager::HandleOnMediumRectBannerAdFailedToLoad};
-    static const RectangleSet fresh{&AdsManager::newmediumBannerAd,
-                                    &AdsManager::isMediumBannerLoadedNew,
-                                    &AdsManager::isAdmobRectBannerLoadingNew,
-                                    &AdsManager::admobMediumRectBannerIdNew,
-                                    [] { return remote() && remote()->AdmobRectGamePlay; },
-                                    true,
-                                    "Admob New MediumRect Banner ID Cannot Be Empty...",
-                                    "Initializing New Admob MediumRect Banner Ad...",
-                                    "Loading new Medium Rect Banner.",
-                                    &AdsManager::HandleOnMediumRectBannerAdLoadedNew,
-                                    &AdsManager::HandleOnMediumRectBannerAdFailedToLoadNew};
+    static const RectangleSet medium{
+        .view = &AdsManager::mediumBannerAd,
+        .loaded = &AdsManager::isMediumBannerLoaded,
+        .loading = &AdsManager::isAdmobRectBannerLoading,
+        .unitId = &AdsManager::admobMediumRectBannerId,
+        .remoteGate = [] { return remote() && remote()->AdmobRect; },
+        .hideWhenLoaded = false,
+        .emptyId = "Admob MediumRect Banner ID Cannot Be Empty...",
+        .initializing = "Initializing Admob MediumRect Banner Ad...",
+        .loadingText = "Loading Medium Rect Banner.",
+        .onLoaded = &AdsManager::HandleOnMediumRectBannerAdLoaded,
+        .onFailed = &AdsManager::HandleOnMediumRectBannerAdFailedToLoad};
+    static const RectangleSet fresh{
+        .view = &AdsManager::newmediumBannerAd,
+        .loaded = &AdsManager::isMediumBannerLoadedNew,
+        .loading = &AdsManager::isAdmobRectBannerLoadingNew,
+        .unitId = &AdsManager::admobMediumRectBannerIdNew,
+        .remoteGate = [] { return remote() && remote()->AdmobRectGamePlay; },
+        .hideWhenLoaded = true,
+        .emptyId = "Admob New MediumRect Banner ID Cannot Be Empty...",
+        .initializing = "Initializing New Admob MediumRect Banner Ad...",
+        .loadingText = "Loading new Medium Rect Banner.",
+        .onLoaded = &AdsManager::HandleOnMediumRectBannerAdLoadedNew,
+        .onFailed = &AdsManager::HandleOnMediumRectBannerAdFailedToLoadNew};
     return which == Rectangle::Medium ? medium : fresh;
 }
 
