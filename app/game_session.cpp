@@ -8,7 +8,7 @@
 #include "app/prefs_autosave.h"
 #include "app/temporary_data_folder.h"
 #include "content/build_list.h"
-#include "content/samples/scene_looks.h"
+#include "content/test_drive/scene_looks.h"
 #include "engine/audio/audio_module.h"
 #include "engine/console/core_commands.h"
 #include "engine/console/script_runner.h"

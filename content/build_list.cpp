@@ -18,19 +18,30 @@ void registerContentClasses() {
     LevelRoot::registerClass();
 }
 
-std::vector<engine::SceneEntry> buildList() {
+std::vector<engine::SceneEntry> gameScenes() {
     return {
         {0, "Splash", buildSplash},
         {1, "MainMenu", buildMainMenu},
         {2, "Gameplay", buildGameplay},
         {3, "GameplayCity", buildGameplayCity},
         {4, "multiLevel", placeholderScene("multiLevel")},
+    };
+}
+
+std::vector<engine::SceneEntry> developerScenes() {
+    return {
         {-1, "ConsoleDemo", buildConsoleDemo},
         testDriveSceneEntry(),
         {-1, "RenderSample", buildRenderSample},
         levelMapSceneEntry(),
         autopilotSceneEntry(),
     };
+}
+
+std::vector<engine::SceneEntry> buildList() {
+    std::vector<engine::SceneEntry> all = gameScenes();
+    for (engine::SceneEntry& entry : developerScenes()) all.push_back(std::move(entry));
+    return all;
 }
 
 }  // namespace content

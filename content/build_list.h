@@ -7,8 +7,16 @@
 
 namespace content {
 
-/// 0 the splash scene, 1 "MainMenu", 2 "Gameplay", 3 "GameplayCity", 4 "multiLevel", then
-/// scenes reached by name only (the free-drive and test-drive scenes).
+/// The game's own scenes: 0 the splash scene, 1 "MainMenu", 2 "Gameplay", 3 "GameplayCity",
+/// 4 "multiLevel", then game scenes reached by name only (free drive).
+std::vector<engine::SceneEntry> gameScenes();
+
+/// Samples, demos and developer tools, reached by name only and never part of the game's
+/// own list: the test drive, the render sample, the console demo and the level map.
+std::vector<engine::SceneEntry> developerScenes();
+
+/// What the engine is given: the game's scenes, then the developer scenes (so that a
+/// developer scene never takes a build index the game could reach).
 std::vector<engine::SceneEntry> buildList();
 
 /// Registers the operations and fields of content's own components with the class registry.

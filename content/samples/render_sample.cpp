@@ -1,7 +1,7 @@
 #include "content/samples/render_sample.h"
 
-#include "content/samples/sample_meshes.h"
-#include "content/samples/sample_mirror.h"
+#include "content/scenes/prop_meshes.h"
+#include "content/scenes/floor_mirror.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
@@ -56,7 +56,7 @@ void buildMirrorTile(Scene& s, Entity& camera) {
     floor->setFloat("_Specular", 0.4f);
     Entity& tile = drawable(s, nullptr, "MirrorFloor", share(engine::shapes::plane(9.f, 9.f)),
                             floor, Vec3(0.f, 0.01f, 0.f), false);
-    auto& mirror = camera.addComponent<SampleMirror>();
+    auto& mirror = camera.addComponent<FloorMirror>();
     mirror.plane = engine::Ref<Entity>(tile);
     mirror.floorMaterial = floor;
 }

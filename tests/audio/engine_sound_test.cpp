@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/samples/engine_sound.h"
-#include "content/samples/scene_looks.h"
+#include "content/cars/engine_sound.h"
+#include "content/test_drive/scene_looks.h"
 #include "content/test_drive/test_drive_scene.h"
 #include "engine/audio/audio_module.h"
 #include "engine/audio/audio_source.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/samples/test_drive_looks.h"
+#include "content/test_drive/test_drive_looks.h"
 #include "engine/physics/box_collider.h"
 #include "render_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "content/samples/scene_looks.h"
+#include "content/test_drive/scene_looks.h"
 
-#include "content/samples/test_drive_looks.h"
+#include "content/test_drive/test_drive_looks.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 

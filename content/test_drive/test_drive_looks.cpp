@@ -1,7 +1,7 @@
-#include "content/samples/test_drive_looks.h"
+#include "content/test_drive/test_drive_looks.h"
 
-#include "content/samples/engine_sound.h"
-#include "content/samples/sample_meshes.h"
+#include "content/cars/engine_sound.h"
+#include "content/scenes/prop_meshes.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/physics/box_collider.h"

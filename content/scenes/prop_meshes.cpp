@@ -1,4 +1,4 @@
-#include "content/samples/sample_meshes.h"
+#include "content/scenes/prop_meshes.h"
 
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"

@@ -1,4 +1,4 @@
-#include "content/samples/sample_mirror.h"
+#include "content/scenes/floor_mirror.h"
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -10,7 +10,7 @@ namespace content {
 
 using engine::Vec3;
 
-void SampleMirror::onStart() {
+void FloorMirror::onStart() {
     engine::Entity& e = entity().scene().createEntity("ReflectionCamera");
     auto& cam = e.addComponent<engine::Camera>();
     cam.setEnabled(false);  // renders on demand only
@@ -19,11 +19,11 @@ void SampleMirror::onStart() {
         engine::RenderTextureDef{engine::Screen::width(), engine::Screen::height(), 24});
 }
 
-void SampleMirror::onUpdate() {
+void FloorMirror::onUpdate() {
     engine::ShaderGlobals::setFloat("_reflectionfactor", strength);
 }
 
-void SampleMirror::onPostRender(engine::Camera& main) {
+void FloorMirror::onPostRender(engine::Camera& main) {
     engine::Camera* mirror = mirrorCamera_.get();
     engine::Entity* p = plane.get();
     if (!mirror || !p || !floorMaterial || &main == mirror) return;

@@ -1,5 +1,5 @@
 #pragma once
-// SampleMirror: a planar floor reflection, on the main camera's entity. After the camera
+// FloorMirror: a planar floor reflection, on the main camera's entity. After the camera
 // rendered, a second camera mirrored across the floor plane renders into a texture of
 // the screen's size, and the floor material draws it over the floor's pixels.
 
@@ -10,7 +10,7 @@
 
 namespace content {
 
-class SampleMirror : public engine::Component, public engine::CameraRenderHook {
+class FloorMirror : public engine::Component, public engine::CameraRenderHook {
   public:
     engine::Ref<engine::Entity> plane;  // the mirror plane (its local xz plane)
     std::shared_ptr<engine::Material> floorMaterial;

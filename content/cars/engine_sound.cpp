@@ -1,4 +1,4 @@
-#include "content/samples/engine_sound.h"
+#include "content/cars/engine_sound.h"
 
 #include <algorithm>
 
