@@ -17,6 +17,7 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 constexpr int kCannotDropPrivileges = 100;
+constexpr int kFolderOutOfReach = 101;
 
 // In a child process that cannot read path (as nobody when the test runs as root, whom no
 // file mode stops): open the store, play a first run, quit. The exit code's bits say what
@@ -24,6 +25,9 @@ constexpr int kCannotDropPrivileges = 100;
 int playFirstRunOn(const std::string& path) {
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
         return kCannotDropPrivileges;
+    // The folder must be the player's to write in, or no save could replace the file anyway.
+    const std::string folder = fs::path(path).parent_path().string();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return kFolderOutOfReach;
     int faults = 0;
     LogCapture log;
     PrefStore store;
@@ -66,6 +70,8 @@ TEST(PrefUnreadable, AnUnreadableSaveIsLeftAsItWasAndNothingIsSavedOverIt) {
     ::chmod(path.c_str(), 0600);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == kCannotDropPrivileges) GTEST_SKIP() << "cannot become nobody";
+    if (WEXITSTATUS(status) == kFolderOutOfReach)
+        GTEST_SKIP() << "the temporary folder is out of nobody's reach";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "bits: 1 opened as whole, 2 still saving, 4 not one "
                                          "log line";
     EXPECT_EQ(readFile(path), saved) << "the save was replaced";
