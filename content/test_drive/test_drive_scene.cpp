@@ -5,6 +5,7 @@
 #include "content/gameplay/driving_controls.h"
 #include "content/scenes/ui_builder.h"
 #include "content/test_drive/test_drive_probe.h"
+#include "content/test_drive/test_drive_props.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/physics/box_collider.h"
@@ -45,6 +46,7 @@ void buildTestDrive(engine::Scene& scene) {
     block(scene, "CrateLeft", "isfailed", {-6.f, 0.6f, 3.f}, Vec3(1.2f));
     block(scene, "CrateRight", "isfailed", {7.f, 0.6f, 5.f}, Vec3(1.2f));
     block(scene, "CrateBack", "isfailed", {0.f, 0.6f, -9.f}, Vec3(1.2f));
+    buildTestDriveProps(scene);
     engine::Entity* car = placeCar(scene);
     engine::Entity& display = makeCanvas(scene, "DrivingDisplay");
     const DrivingControls controls = buildDrivingControls(scene, display);

@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/entity.h"
+#include "engine/core/strings.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "game/gameplay/GameManager.h"
@@ -53,7 +54,15 @@ void DayAndNightHandler::onDestroy() {
 
 void DayAndNightHandler::registerClass() {
     engine::registerClass<DayAndNightHandler>("DayAndNightHandler")
-        .field("night", &DayAndNightHandler::night);
+        .field("night", &DayAndNightHandler::night)
+        .computed("sunColor", engine::FieldKind::String, [](DayAndNightHandler&) {
+            GameManager* manager = GameManager::_instance;
+            engine::Entity* sun = manager ? manager->directionalLight.get() : nullptr;
+            auto* light = sun ? sun->getComponent<engine::Light>() : nullptr;
+            if (!light) return engine::FieldValue(std::string());
+            const engine::Vec4 c = light->color;
+            return engine::FieldValue(engine::colorToString(c.r, c.g, c.b, c.a));
+        });
 }
 
 }  // namespace game

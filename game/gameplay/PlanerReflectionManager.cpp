@@ -56,12 +56,18 @@ void PlanerReflectionManager::drawReflection() {
     m_FloorMaterial->setTexture("_ReflectionTex", engine::TextureRef{nullptr, m_RenderTarget});
     iq::loadOrtho();
     iq::begin();
+    // Weaker at the bottom of the screen, where the camera looks down onto the floor, than
+    // toward the horizon, where it grazes it: as a real floor reflects.
+    const engine::Vec4 near(1.f, 1.f, 1.f, nearStrength), far(1.f);
+    iq::color(near);
     iq::texCoord({1.f, 0.f});
     iq::vertex({0.f, 0.f, 0.f});
+    iq::color(far);
     iq::texCoord({1.f, 1.f});
     iq::vertex({0.f, 1.f, 0.f});
     iq::texCoord({0.f, 1.f});
     iq::vertex({1.f, 1.f, 0.f});
+    iq::color(near);
     iq::texCoord({0.f, 0.f});
     iq::vertex({1.f, 0.f, 0.f});
     iq::end();
@@ -87,6 +93,7 @@ void PlanerReflectionManager::registerClass() {
         .field("m_ReflectionPlane", &C::m_ReflectionPlane)
         .field("m_RefelctionFactor", &C::m_RefelctionFactor)
         .field("resolutionScale", &C::resolutionScale)
+        .field("nearStrength", &C::nearStrength)
         .field("m_ReflectionCamera", &C::m_ReflectionCamera)
         .field("m_MainCamera", &C::m_MainCamera)
         .computed("renderTargetWidth", engine::FieldKind::Int,

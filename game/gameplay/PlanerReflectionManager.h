@@ -25,6 +25,7 @@ class PlanerReflectionManager : public engine::Component, public engine::CameraR
     float m_RefelctionFactor = 0.5f;  // 0..1
     float resolutionScale = 0.35f;    // of the screen's size, for the reflection's texture
     float reflectionDistance = 60.f;  // metres: the mirrored view's far clip
+    float nearStrength = 0.3f;        // share of the strength at the screen's bottom edge
 
     engine::Ref<engine::Camera> m_ReflectionCamera;  // state
     engine::Ref<engine::Camera> m_MainCamera;        // state

@@ -26,7 +26,18 @@ void animationControl::play() {
 void animationControl::registerClass() {
     engine::registerClass<animationControl>("animationControl")
         .field("AnimObj", &animationControl::AnimObj)
-        .field("playAnim", &animationControl::playAnim);
+        .field("playAnim", &animationControl::playAnim)
+        // Whether the zone still listens, and whether the prop's animator runs (for scripts).
+        .computed("zoneOn", engine::FieldKind::Bool,
+                  [](animationControl& a) {
+                      auto* zone = a.entity().getComponent<engine::BoxCollider>();
+                      return engine::FieldValue(zone && zone->enabled());
+                  })
+        .computed("animating", engine::FieldKind::Bool, [](animationControl& a) {
+            engine::Entity* prop = a.AnimObj.get();
+            auto* animator = prop ? prop->getComponent<engine::Animator>() : nullptr;
+            return engine::FieldValue(animator && animator->enabled());
+        });
 }
 
 }  // namespace game
