@@ -11,13 +11,23 @@ std::optional<LocalDateTime>& setTime() {
     return t;
 }
 
+std::int64_t& tickPerReading() {
+    static std::int64_t seconds = 0;
+    return seconds;
+}
+
 LocalDateTime fromTm(const std::tm& tm) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 }  // namespace
 
 LocalDateTime LocalClock::now() {
-    if (setTime()) return *setTime();
+    if (setTime()) {
+        const LocalDateTime reading = *setTime();
+        if (tickPerReading() != 0)
+            if (const auto at = toSeconds(reading)) setTime() = fromSeconds(*at + tickPerReading());
+        return reading;
+    }
     return fromSeconds(static_cast<std::int64_t>(std::time(nullptr)));
 }
 
@@ -28,6 +38,10 @@ void LocalClock::set(std::optional<LocalDateTime> t) {
 void LocalClock::advance(std::int64_t seconds) {
     const std::optional<std::int64_t> from = toSeconds(now());
     if (from) setTime() = fromSeconds(*from + seconds);
+}
+
+void LocalClock::setTickPerReading(std::int64_t seconds) {
+    tickPerReading() = seconds;
 }
 
 bool LocalClock::isSet() {

@@ -31,6 +31,9 @@ class LocalClock {
     static void set(std::optional<LocalDateTime> t);
     /// Moves the clock by that many seconds (a set clock, or the system's reading).
     static void advance(std::int64_t seconds);
+    /// A set clock moves on by that many seconds after each reading (0, the default, keeps
+    /// it standing): tests use it to see how many readings an operation takes.
+    static void setTickPerReading(std::int64_t seconds);
     static bool isSet();
 
     /// Seconds since the epoch of a local date and time; nullopt when it names no real

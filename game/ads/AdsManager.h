@@ -420,6 +420,7 @@ class AdsManager : public engine::Component {
     int activeSceneIndex() const;
     void callRewardHook(RewardHookOwner owner, void (RewardHooks::*hook)(), const char* hookName);
     void recordRewardScene();
+    RewardHooks* freeDriveHooks() const;
     void grantDoubleCoins();
     void grantAdFreeStep();
     void grantRevive();

@@ -236,6 +236,14 @@ void AdsManager::callRewardHook(RewardHookOwner owner, void (RewardHooks::*hook)
                          rewardHookOwnerName(owner) + " is loaded");
 }
 
+// The free-drive manager lives only in its own scene, which is none of the level scenes: its
+// hooks are live exactly while that scene is the one on screen.
+RewardHooks* AdsManager::freeDriveHooks() const {
+    const int scene = activeSceneIndex();
+    if (scene == kModernScene || scene == kCityScene || scene == kMultiLevelScene) return nullptr;
+    return RewardHookRegistry::find(RewardHookOwner::FreeModeManager);
+}
+
 void AdsManager::recordRewardScene() {
     const int scene = activeSceneIndex();
     if (scene == kModernScene || scene == kCityScene)
@@ -279,12 +287,19 @@ void AdsManager::grantDoubleCoins() {
     else if (scene == kMultiLevelScene)
         callRewardHook(RewardHookOwner::GameManagerMultiLevel, &RewardHooks::updateCoinsAfterReward,
                        "updateCoinsAfterReward");
+    else if (RewardHooks* freeDrive = freeDriveHooks())
+        freeDrive->updateCoinsAfterReward();
     if (LevelAdFlags::removeMediumBanner) hideMediumRectAdPriority();
     setPanel(coinsDoublePanel, true);
 }
 
-// Goes to the manager the last recorded "scriptName" names, possibly from an earlier run.
+// Counted where it was watched in the free-drive scene; elsewhere it goes to the manager the
+// last recorded "scriptName" names, possibly from an earlier run.
 void AdsManager::grantAdFreeStep() {
+    if (RewardHooks* freeDrive = freeDriveHooks()) {
+        freeDrive->RemoveAdsOnWatchAds();
+        return;
+    }
     const std::string scriptName = PlayerState::get(keys::scriptName);
     if (auto owner = managerNamed(scriptName))
         callRewardHook(*owner, &RewardHooks::RemoveAdsOnWatchAds, "RemoveAdsOnWatchAds");
@@ -392,7 +407,9 @@ void AdsManager::FacebookRewardedAdComplete() {
             break;
         case RewardAdType::DoubleCoins:
             CoinBalance::add(kFixedRewardCoins);
-            if (auto owner = managerNamed(PlayerState::get(keys::scriptName)))
+            if (RewardHooks* freeDrive = freeDriveHooks())
+                freeDrive->updateCoinsAfterReward();
+            else if (auto owner = managerNamed(PlayerState::get(keys::scriptName)))
                 callRewardHook(*owner, &RewardHooks::updateCoinsAfterReward,
                                "updateCoinsAfterReward");
             setPanel(coinsDoublePanel, true);

@@ -17,8 +17,10 @@
 
 namespace game {
 
-/// Who offers hooks. The dispatch addresses the two level managers and the menu; the
-/// free-drive manager may register, the dispatch names it nowhere.
+/// Who offers hooks. The dispatch addresses the two level managers by the scene (or the
+/// recorded "scriptName" and mode) and the menu for car unlocks. The free-drive manager, while
+/// its scene is the one on screen, hears the doubled coins and the ad-free views watched
+/// there; it is never revived (it has no revive) and never addressed from another scene.
 enum class RewardHookOwner : std::int32_t {
     GameManager = 0,
     GameManagerMultiLevel = 1,

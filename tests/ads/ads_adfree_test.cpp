@@ -19,6 +19,7 @@ class AdFreeTest : public AdsTest {
         engine::Prefs::deleteAll();
     }
     void TearDown() override {
+        LocalClock::setTickPerReading(0);
         LocalClock::set(std::nullopt);
         AdsTest::TearDown();
     }
@@ -54,13 +55,17 @@ TEST(LocalClockTest, ReadsWritesAndRefusesMomentsThatNeverWere) {
     EXPECT_FALSE(LocalClock::isSet());
 }
 
-// The six numbers come from one reading: across a year's last second they still name the
-// moment it was (six readings could store 2026-12-31 00:00:00 or 2027-01-01 23:59:59).
+// The six numbers come from one reading: with a clock that moves on a second at every
+// reading, across a year's last second, they still name the moment it was (a reading per
+// number would store 2026-12-31 with the hour, minute and second of 2027-01-01 00:00:0x).
 TEST_F(AdFreeTest, SaveDateStoresOneReadingOfTheClock) {
     AdsManager& m = start();
     LocalClock::set(LocalDateTime{2026, 12, 31, 23, 59, 59});
+    LocalClock::setTickPerReading(1);
     m.SaveDate();
+    LocalClock::setTickPerReading(0);
     EXPECT_EQ(storedDate(), (LocalDateTime{2026, 12, 31, 23, 59, 59}));
+    EXPECT_EQ(LocalClock::now(), (LocalDateTime{2027, 1, 1, 0, 0, 0})) << "read exactly once";
 }
 
 TEST_F(AdFreeTest, TheStartCheckKeepsAdsOffForAWholeDayAndThenEndsThePeriod) {

@@ -91,7 +91,8 @@ class RewardedTest : public AdsTest {
              {1, "MainMenu", empty},
              {2, "Gameplay", empty},
              {3, "GameplayCity", empty},
-             {4, "multiLevel", empty}});
+             {4, "multiLevel", empty},
+             {5, "FreeDrive", empty}});
         engine->loadSceneNow("Splash");
         frame();
         runFor(2);  // the networks start and the first rewarded videos load
@@ -144,6 +145,37 @@ TEST_F(RewardedTest, ARewardForAManagerThatIsNotLoadedGrantsTheRestAndLogsTheSki
     m.currentRewardAdType = RewardAdType::reviveme;
     m.HandleUserEarnedReward();
     EXPECT_TRUE(log.contains("revived skipped: no GameManager is loaded"));
+}
+
+// The free-drive manager hears what is watched in its own scene: doubled coins and ad-free
+// views (its button records "gameManager", which is not loaded there); a revive is not its.
+TEST_F(RewardedTest, InTheFreeDriveSceneItsManagerHearsDoubledCoinsAndAdFreeViews) {
+    AdsManager& m = startInScenes();
+    enter("FreeDrive");
+    HooksDouble freeDrive(RewardHookOwner::FreeModeManager);
+    engine::Prefs::setString("scriptName", "gameManager");
+    engine::Prefs::setInt("Winscore", 300);
+    m.currentRewardAdType = RewardAdType::DoubleCoins;
+    m.HandleUserEarnedReward();
+    EXPECT_EQ(coins(), 600);
+    EXPECT_TRUE(shown(m.coinsDoublePanel));
+    m.currentRewardAdType = RewardAdType::removeAdsForOneDay;
+    m.HandleUserEarnedReward();
+    m.currentRewardAdType = RewardAdType::reviveme;
+    m.HandleUserEarnedReward();
+    EXPECT_EQ(freeDrive.calls["updateCoinsAfterReward"], 1);
+    EXPECT_EQ(freeDrive.calls["RemoveAdsOnWatchAds"], 1);
+    EXPECT_EQ(freeDrive.total(), 2);
+    EXPECT_TRUE(log.contains("revived skipped: no GameManager is loaded"));
+    EXPECT_FALSE(log.contains("RemoveAdsOnWatchAds skipped"));
+
+    // In a level scene the level's own manager is the one addressed.
+    enter("Gameplay");
+    HooksDouble level(RewardHookOwner::GameManager);
+    m.currentRewardAdType = RewardAdType::DoubleCoins;
+    m.HandleUserEarnedReward();
+    EXPECT_EQ(level.calls["updateCoinsAfterReward"], 1);
+    EXPECT_EQ(freeDrive.total(), 2);
 }
 
 TEST_F(RewardedTest, CoinRewardsStopAtTheTopOfThe32BitRange) {
