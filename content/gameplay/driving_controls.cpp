@@ -112,15 +112,22 @@ void arrowButton(engine::Scene& scene, Entity& e, vehicle::MobileButtonRole role
 
 void gearLever(engine::Scene& scene, Entity& e) {
     face(e, kPad);
-    Entity& track = uiObject(scene, "GearSlider", e, {0.5f, 0.35f}, {150.f, 26.f});
-    track.addComponent<engine::Image>().color = {0.3f, 0.32f, 0.36f, 1.f};
+    // The slider's rect is the knob's travel, a knob's radius short of either end of the bar
+    // drawn over it, so the knob stays on the bar at D and at R, under its letter.
+    constexpr float kBar = 150.f, kTravel = kBar - 40.f;
+    Entity& track = uiObject(scene, "GearSlider", e, {0.5f, 0.35f}, {kTravel, 26.f});
     auto& slider = track.addComponent<engine::Slider>();
     slider.minValue = 0.f;
     slider.maxValue = 2.f;
     slider.wholeNumbers = true;
+    uiImage(scene, "Bar", track, {0.5f, 0.5f}, {kBar, 26.f}, {0.3f, 0.32f, 0.36f, 1.f});
     auto& gear = e.addComponent<vehicle::DashboardGearButton>();
     gear.gearSlider = &slider;
-    uiText(scene, "Gears", e, "D    N    R", {0.5f, 0.78f}, {170.f, 34.f}, {}, 26.f).color = kGlyph;
+    const char* gears[] = {"D", "N", "R"};
+    for (int i = 0; i < 3; ++i)
+        uiText(scene, gears[i], e, gears[i], {0.5f, 0.78f}, {40.f, 34.f},
+               {kTravel * 0.5f * static_cast<float>(i - 1), 0.f}, 26.f)
+            .color = kGlyph;
 }
 
 Entity& group(engine::Scene& scene, Entity& parent, const char* name) {

@@ -1,5 +1,5 @@
-// The in-play display: panel 3 (pause, settings, reset, skip, the crash count, the mode, the
-// speed mode), panel 4 (the level's goal, hidden on a win), the driving controls with their
+// The in-play display: panel 3 (pause, settings, reset, skip, the crash count, the speed
+// mode), panel 4 (the mode and the level's goal, hidden on a win), the driving controls with their
 // left- and right-hand places and the camera buttons (driving_controls), and the start
 // countdown.
 //
@@ -48,18 +48,13 @@ void buildTopBar(GameplayScene& g, engine::Entity& hud) {
     count.color = kAccent;
     count.bold = true;
     g.manager.CrashText = Ref<engine::Text>(count);
-
-    engine::Text& mode =
-        uiText(g.scene, "ModeText", hud, g.mode, {0.f, 1.f}, {300, 50}, {165, -262}, 32.f);
-    mode.color = kInk;
-    g.manager.modeText = Ref<engine::Text>(mode);
 }
 
 // The speed-mode button with its three indicators (one stays shown) and three banners (shown
 // for 2 s after a change), and the three speed caps of the car.
 void buildSpeedMode(GameplayScene& g, engine::Entity& hud) {
     engine::Entity& speed = card(g, hud, "SpeedButton", {0.f, 1.f}, {300, 90});
-    rectOf(speed).setAnchoredPosition({165, -330});
+    rectOf(speed).setAnchoredPosition({165, -305});
     auto& mode = speed.addComponent<game::changeSpeed>();
     speed.addComponent<engine::Button>()
         .bind("changeSpeed", "ChangeCarSpeed", {})
@@ -85,7 +80,7 @@ void buildSpeedMode(GameplayScene& g, engine::Entity& hud) {
     const int caps[] = {20, 30, 50};
     for (int i = 0; i < 3; ++i)
         uiButton(g.scene, engine::cat("Cap", caps[i]), hud, engine::cat(caps[i]), {0.f, 1.f},
-                 {90, 70}, {65.f + 100.f * static_cast<float>(i), -490.f}, "VehicleController",
+                 {90, 70}, {65.f + 100.f * static_cast<float>(i), -435.f}, "VehicleController",
                  engine::cat("changeSpeed", caps[i]));
 }
 
@@ -123,9 +118,15 @@ void buildHud(GameplayScene& g) {
     buildCountdown(g, *controls.root);
 
     // Left of the middle: the top-right half belongs to the Gameplay small banner.
+    // The mode's name heads the level's goal.
     engine::Entity& goal = card(g, g.canvas, "GoalPanel", {0.f, 1.f}, {300, 110});
     rectOf(goal).setAnchoredPosition({795, -75});
-    uiText(g.scene, "Label", goal, "PARK IN THE BLUE BAY", {0.5f, 0.5f}, {280, 100}, {}, 28.f)
+    engine::Text& mode =
+        uiText(g.scene, "ModeText", goal, g.mode, {0.5f, 0.74f}, {280, 44}, {}, 30.f);
+    mode.color = kAccent;
+    mode.bold = true;
+    g.manager.modeText = Ref<engine::Text>(mode);
+    uiText(g.scene, "Label", goal, "PARK IN THE BLUE BAY", {0.5f, 0.32f}, {280, 50}, {}, 26.f)
         .color = kInk;
     g.manager.GameManagerpanels[game::GameManager::kHiddenOnWinPanel] = Ref<engine::Entity>(goal);
 }

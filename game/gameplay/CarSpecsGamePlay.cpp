@@ -97,6 +97,7 @@ void CarSpecsGamePlay::registerClass() {
         .field("car2Rim", &C::car2Rim)
         .field("car3Rim", &C::car3Rim)
         .field("car4Rim", &C::car4Rim)
+        .field("car1Color", &C::car1Color)
         .field("cars1Material", &C::cars1Material)
         .field("cars2Material", &C::cars2Material)
         .field("cars3Material", &C::cars3Material)

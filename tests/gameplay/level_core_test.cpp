@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/class_registry.h"
 #include "engine/ui/graphic.h"
@@ -11,6 +12,7 @@
 #include "game/gameplay/LevelManagerCore.h"
 #include "game/register_game.h"
 #include "game/shell/FakeLoadingBar.h"
+#include "vehicle/vehicle_classes.h"
 
 namespace {
 
@@ -180,6 +182,47 @@ TEST(GameManagerRegistry, EveryNamedFieldStaticAndOperationIsRegistered) {
                                 "PreviousMusic",
                                 "StopMusic"};
     for (const char* name : operations) EXPECT_NE(info->operation(name), nullptr) << name;
+}
+
+// The components on the car and the level's display answer to the names of their fields,
+// statics and operations too.
+TEST(LevelComponentsRegistry, EveryNamedFieldStaticAndOperationIsRegistered) {
+    game::registerGameClasses();
+    vehicle::registerVehicleClasses();
+    struct Names {
+        const char* cls;
+        std::vector<const char*> fields, operations;
+    };
+    const Names table[] = {
+        {"cardetection",
+         {"reviving", "revivechance", "cir", "levelfail", "levelcom", "audiosound", "fireworkpos",
+          "firej", "fail", "once", "playerprefstore", "carcrashchance"},
+         {"Delay", "revive", "resumegameplay", "revived", "DelayCom"}},
+        {"Revive", {"Closebtn"}, {"Active_Closebtn"}},
+        {"GoCr", {"_Instance", "gopanelk", "uibut"}, {"Image3", "Image2", "Image1", "Image0"}},
+        {"GamPlayUIHandler",
+         {"Instance", "PauseScreen", "LevelFailedScreen", "LevelCompleteScreen"},
+         {"Resume", "Restart", "Next", "Home"}},
+        {"changeSpeed",
+         {"myCar", "speedImages", "speedModeimages", "counter"},
+         {"ChangeCarSpeed", "CarSpeed", "turnOffImage"}},
+        {"CarSpecsGamePlay",
+         {"instance", "cars", "car1Tattoo", "car2Tattoo", "car3Tattoo", "car4Tattoo", "car1Rim",
+          "car2Rim", "car3Rim", "car4Rim", "car1Color", "cars1Material", "cars2Material",
+          "cars3Material", "cars4Material"},
+         {"TattooSelect", "RimSelect", "colorSelect"}},
+        {"VehicleController",
+         {"maxspeed", "orgMaxSpeed"},
+         {"changeSpeed20", "changeSpeed30", "changeSpeed50", "carreset"}},
+    };
+    for (const Names& row : table) {
+        const engine::ClassInfo* info = engine::ClassRegistry::global().find(row.cls);
+        ASSERT_NE(info, nullptr) << row.cls;
+        for (const char* name : row.fields)
+            EXPECT_NE(info->field(name), nullptr) << row.cls << "." << name;
+        for (const char* name : row.operations)
+            EXPECT_NE(info->operation(name), nullptr) << row.cls << "." << name;
+    }
 }
 
 }  // namespace

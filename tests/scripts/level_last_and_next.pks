@@ -24,7 +24,10 @@ wait 0.15
 expect text GameManager.loadingText "100%"
 expect scene Gameplay
 expect field MenuManager.levelselectionnumber 12
-wait 0.5
+wait 0.3
+expect field MenuManager.levelselectionnumber 12
+expect field GameManager.loadingTimerBool true
+wait 0.2
 frames 2
 expect scene Gameplay
 expect field MenuManager.levelselectionnumber 13

@@ -72,6 +72,22 @@ expect pref unlockModernlevels 9
 expect pref CurrentLevelNumber 4
 expect pref Winscore 1400
 
+# The night marker from 0: winning level 3 moves it to 3; winning level 4 then leaves it.
+pref int CurrentLevelNumber 0
+set field MenuManager.levelselectionnumber 3
+scene Gameplay
+frames 2
+expect pref CurrentLevelNumber 0
+set field GameManager.iswin true
+frames 1
+expect pref CurrentLevelNumber 3
+set field MenuManager.levelselectionnumber 4
+scene Gameplay
+frames 2
+set field GameManager.iswin true
+frames 1
+expect pref CurrentLevelNumber 3
+
 # A balance near the 32-bit top stops there.
 pref int Winscore 2147483600
 pref string thisModeSelected Modern
