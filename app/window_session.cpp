@@ -86,6 +86,12 @@ bool WindowSession::openWindow() {
         fail("the OpenGL driver cannot run the game's shaders (" + error + ")");
         return false;
     }
+    if (std::getenv("PARKADE_COUNT_FRAGMENTS")) {
+        if (backend->countFragments())
+            countingBackend_ = backend.get();
+        else
+            engine::Log::warning("The driver cannot count fragments");
+    }
     session_.engine().module<engine::RenderModule>()->setBackend(std::move(backend));
     engine::Log::info(
         "Window open: " + window_->rendererName() + (window_->vsync() ? ", vsync" : "") +
@@ -121,6 +127,11 @@ bool WindowSession::onEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESIZED)
                 updateScreenSize();
+            // The window's picture was lost (uncovered, shown again): draw it anew.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                if (auto* r = session_.engine().module<engine::RenderModule>()) r->invalidate();
             // On a desktop the window's focus is the app's foreground.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 engine::AppStateEvents::raise(engine::AppState::Background);
@@ -217,13 +228,46 @@ bool WindowSession::step() {
     } else {
         e.runFrame();
     }
-    present(last);
+    // A frame that would show the same picture is not drawn; the window keeps the last one.
+    auto* render = e.module<engine::RenderModule>();
+    const bool drawn = !(render && render->lastFrameSkipped());
+    if (drawn) present(last);
+    drawnLast_ = drawn;
     ++framesRun_;
+    const auto end = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(end - start).count();
     // Only a counted run keeps frame times: an open-ended one would grow the list forever.
-    if (limit > 0)
-        frameSeconds_.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (limit > 0) frameSeconds_.push_back(seconds);
+    if (reportAfter_ > 0.0)
+        reportFramesWhenDue(std::chrono::duration<double>(end - runStart_).count(), seconds);
     return keepRunning();
+}
+
+void WindowSession::reportFramesWhenDue(double sinceStart, double frameSeconds) {
+    if (sinceStart >= 1.0) {
+        reportedFrames_.push_back(frameSeconds);
+        if (drawnLast_) ++reportedDrawn_;
+        if (countingBackend_ && drawnLast_ && countingBackend_->fragmentsLastFrame() >= 0) {
+            fragmentsCounted_ += static_cast<double>(countingBackend_->fragmentsLastFrame());
+            ++framesCounted_;
+        }
+    }
+    if (sinceStart < reportAfter_) return;
+    if (countingBackend_)
+        std::cout << "fragments-per-frame "
+                  << (framesCounted_ > 0 ? fragmentsCounted_ / framesCounted_ : 0.0)
+                  << " frames-drawn " << framesCounted_ << std::endl;
+    std::vector<double> v = reportedFrames_;
+    std::sort(v.begin(), v.end());
+    auto at = [&](double q) {
+        if (v.empty()) return 0.0;
+        return 1000.0 * v[std::min(v.size() - 1,
+                                   static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+    };
+    std::cout << "frames " << v.size() << " drawn " << reportedDrawn_ << " frame-ms-median "
+              << at(0.5) << " frame-ms-p95 " << at(0.95) << std::endl;
+    reportAfter_ = 0.0;
+    quit_ = true;
 }
 
 bool WindowSession::keepRunning() {
@@ -232,6 +276,9 @@ bool WindowSession::keepRunning() {
 }
 
 int WindowSession::run() {
+    runStart_ = std::chrono::steady_clock::now();
+    if (const char* after = std::getenv("PARKADE_REPORT_FRAMES_AFTER"); after && *after)
+        reportAfter_ = std::max(std::atof(after), 0.0);
     if (!openWindow()) return 1;
     engine::Engine& e = session_.engine();
     input_ = std::make_unique<engine::SdlInputSource>();
@@ -249,6 +296,11 @@ int WindowSession::run() {
     if (!session_.options().consoleFile.empty()) typeConsoleFile();
 
     const int limit = session_.options().frames;
+    // An open-ended run keeps its last picture on screen while nothing changes; a counted
+    // run (benchmarks, screenshots) draws every frame.
+    // ($PARKADE_DRAW_EVERY_FRAME draws them all: what a frame costs when it is drawn.)
+    e.module<engine::RenderModule>()->setSkipUnchangedFrames(
+        limit == 0 && !std::getenv("PARKADE_DRAW_EVERY_FRAME"));
     const int refresh = window_->refreshRate();
     FramePacer pacer(window_->vsync() && refresh > 60 ? refresh : 60.0);
     while (keepRunning()) {

@@ -13,6 +13,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/save_notice_overlay.h"
 
 namespace engine {
+class GlBackend;
 class GlWindow;
 class SdlInputSource;
 class SdlAudioDevice;
@@ -56,6 +58,10 @@ class WindowSession {
     /// One frame; false once the window is to stop (quit, closed, the frames asked for ran).
     bool step();
     bool keepRunning();
+    /// With $PARKADE_REPORT_FRAMES_AFTER=S: after S seconds of the run, prints the frame-time
+    /// median and 95th percentile of the frames since the first second (and, with
+    /// $PARKADE_COUNT_FRAGMENTS, the fragments per drawn frame), and quits.
+    void reportFramesWhenDue(double secondsSinceStart, double frameSeconds);
     /// Queues the lines of --console FILE in the open console.
     void typeConsoleFile();
     void present(bool last);
@@ -76,6 +82,14 @@ class WindowSession {
     int framesRun_ = 0;
     std::vector<double> frameSeconds_;
     long long firstPresentNanos_ = 0;
+    std::chrono::steady_clock::time_point runStart_;
+    double reportAfter_ = 0.0;  // seconds; 0: no report
+    std::vector<double> reportedFrames_;
+    int reportedDrawn_ = 0;
+    engine::GlBackend* countingBackend_ = nullptr;  // set with $PARKADE_COUNT_FRAGMENTS
+    double fragmentsCounted_ = 0.0;
+    int framesCounted_ = 0;
+    bool drawnLast_ = true;                    // the last frame was drawn and presented
     engine::SdlAudioDevice* audio_ = nullptr;  // owned by the audio module
 };
 

@@ -94,7 +94,7 @@ void ImmediateQuads::end() {
     s.batch.projection = s.current.projection;
     s.batch.modelView = s.current.modelView;
     s.batch.material = s.material;
-    if (RenderModule* m = RenderModule::current()) m->backend().drawImmediate(s.batch);
+    if (RenderModule* m = RenderModule::current()) m->drawImmediate(s.batch);
     s.last = std::move(s.batch);
     s.batch = ImmediateBatch{};
 }

@@ -13,6 +13,7 @@
 #include "engine/render/overlay_layer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_registry.h"
+#include "engine/ui/ui_occlusion.h"
 #include "engine/ui/ui_painter.h"
 
 namespace engine {
@@ -69,17 +70,43 @@ void RenderModule::gatherScene() {
     }
 }
 
+void RenderModule::setSkipUnchangedFrames(bool on) {
+    skipUnchanged_ = on;
+    lastDrawn_.reset();
+}
+
+bool RenderModule::cameraShows(const Camera& camera) const {
+    return camera.targetTexture || !screenCovered_;
+}
+
+bool RenderModule::pictureUnchanged(const std::vector<Camera*>& cameras) const {
+    if (!lastDrawn_ || lastDrawn_->width != Screen::width() ||
+        lastDrawn_->height != Screen::height())
+        return false;
+    for (const Camera* c : cameras)
+        if (c->isActiveAndEnabled() && cameraShows(*c)) return false;
+    return lastDrawn_->quads == ui_.quads;
+}
+
 void RenderModule::render(Engine& engine) {
     ++frames_;
     camerasLastFrame_ = 0;
+    skipped_ = false;
     const bool draw = drawing();
-    if (draw) {
-        backend_->beginFrame(Screen::width(), Screen::height());
-        gatherScene();
-    }
     auto cameras = RenderRegistry::global().cameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (draw) {
+        gatherScene();
+        // The UI is laid out first: what it covers decides which cameras are drawn.
+        ui_.clear();
+        UiPainter::paint(engine, ui_);
+        OverlayLayer::global().paint(ui_);
+        screenCovered_ = UiOcclusion::cull(
+            ui_, Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+        skipped_ = skipUnchanged_ && pictureUnchanged(cameras);
+        if (!skipped_) backend_->beginFrame(Screen::width(), Screen::height());
+    }
     std::vector<std::weak_ptr<Component>> alive;
     for (Camera* c : cameras) alive.push_back(c->weakSelf());
     for (auto& w : alive) {
@@ -87,12 +114,10 @@ void RenderModule::render(Engine& engine) {
         auto* c = static_cast<Camera*>(sp.get());
         if (c && c->isActiveAndEnabled()) renderCamera(*c, true);
     }
-    if (!draw) return;
-    ui_.clear();
-    UiPainter::paint(engine, ui_);
-    OverlayLayer::global().paint(ui_);
+    if (!draw || skipped_) return;
     if (!ui_.quads.empty()) backend_->drawUi(ui_);
     backend_->endFrame();
+    if (skipUnchanged_) lastDrawn_ = DrawnPicture{Screen::width(), Screen::height(), ui_.quads};
 }
 
 void RenderModule::renderCameraNow(Camera& camera) {
@@ -100,22 +125,31 @@ void RenderModule::renderCameraNow(Camera& camera) {
         Log::warning("Camera::render nested too deep: skipped");
         return;
     }
-    backend_->pushTarget();
+    const bool draws = drawing() && heldBack_ == 0 && !skipped_;
+    if (draws) backend_->pushTarget();
     renderCamera(camera, false);
-    backend_->popTarget();
+    if (draws) backend_->popTarget();
+}
+
+void RenderModule::drawImmediate(const ImmediateBatch& batch) {
+    if (heldBack_ == 0 && !skipped_) backend_->drawImmediate(batch);
 }
 
 void RenderModule::renderCamera(Camera& camera, bool runHooks) {
     ++camerasLastFrame_;
     const CameraView view = CameraView::of(camera);
-    if (drawing()) backend_->renderCamera(view, scene_);
+    // A hidden camera is not drawn, nor is what its hooks draw.
+    const bool shows = drawing() && heldBack_ == 0 && !skipped_ && cameraShows(camera);
+    if (shows) backend_->renderCamera(view, scene_);
     if (!runHooks) return;
     ImmediateQuads::setCameraMatrices(view.projection, view.view);
     ++hookDepth_;
+    if (!shows) ++heldBack_;
     for (auto& comp : std::vector(camera.entity().components())) {
         auto* hook = dynamic_cast<CameraRenderHook*>(comp.get());
         if (hook && comp->isActiveAndEnabled()) hook->onPostRender(camera);
     }
+    if (!shows) --heldBack_;
     --hookDepth_;
 }
 

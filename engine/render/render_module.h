@@ -4,8 +4,17 @@
 // (running the CameraRenderHooks on each camera's entity after it), then the UI canvases,
 // then the overlays, through its backend. With the null backend (headless) it gathers and
 // draws nothing, but camera hooks still run, so scene logic behaves the same.
+//
+// Work the picture does not need is left out: UI quads hidden under later opaque ones are
+// dropped, and when an opaque quad covers the whole screen the cameras that draw to the
+// screen are not drawn (their hooks still run, with drawing held back). Where the owner
+// allows it (a window that keeps its last picture), a frame whose picture would be the
+// same as the last one drawn is not drawn at all: lastFrameSkipped() tells the window not
+// to present it.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/engine_module.h"
 #include "engine/render/render_backend.h"
@@ -28,6 +37,16 @@ class RenderModule : public EngineModule {
     void render(Engine& engine) override;
     /// Renders one camera now with the frame's scene (Camera::render).
     void renderCameraNow(Camera& camera);
+    /// Immediate quads drawn from a camera hook (ImmediateQuads::end).
+    void drawImmediate(const ImmediateBatch& batch);
+
+    /// Lets frames that would draw the same picture as the last drawn one be skipped
+    /// (off by default: counted runs and screenshots draw every frame).
+    void setSkipUnchangedFrames(bool on);
+    /// The next frame is drawn whatever it shows (the window lost its picture).
+    void invalidate() { lastDrawn_.reset(); }
+    /// True when the last frame drew nothing because its picture was unchanged.
+    bool lastFrameSkipped() const { return skipped_; }
 
     /// Frames rendered so far; cameras rendered in the last frame.
     std::uint64_t framesRendered() const { return frames_; }
@@ -36,8 +55,17 @@ class RenderModule : public EngineModule {
     const UiDrawList& uiLastFrame() const { return ui_; }
 
   private:
+    struct DrawnPicture {
+        int width = 0;
+        int height = 0;
+        std::vector<UiQuad> quads;
+    };
     void gatherScene();
     void renderCamera(Camera& camera, bool runHooks);
+    /// True when the camera's pixels show in this frame.
+    bool cameraShows(const Camera& camera) const;
+    /// True when nothing is drawn by cameras and the UI equals the last drawn frame's.
+    bool pictureUnchanged(const std::vector<Camera*>& cameras) const;
 
     std::unique_ptr<RenderBackend> backend_;
     SceneFrame scene_;
@@ -45,6 +73,11 @@ class RenderModule : public EngineModule {
     std::uint64_t frames_ = 0;
     int camerasLastFrame_ = 0;
     int hookDepth_ = 0;
+    bool screenCovered_ = false;  // an opaque UI quad hides every screen camera
+    int heldBack_ = 0;            // > 0: inside a hidden camera, draw nothing
+    bool skipUnchanged_ = false;
+    bool skipped_ = false;
+    std::optional<DrawnPicture> lastDrawn_;
 };
 
 }  // namespace engine

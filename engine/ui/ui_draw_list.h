@@ -22,6 +22,13 @@ struct UiQuad {
     float rotation = 0.f;  // radians about the rect's centre, clockwise as seen on screen
 };
 
+/// Same rect, texture coordinates, colour, texture (the same picture) and turn.
+inline bool operator==(const UiQuad& a, const UiQuad& b) {
+    return a.rect.min == b.rect.min && a.rect.max == b.rect.max && a.uvMin == b.uvMin &&
+           a.uvMax == b.uvMax && a.color == b.color && a.texture == b.texture &&
+           a.rotation == b.rotation;
+}
+
 struct UiDrawList {
     std::vector<UiQuad> quads;
     void clear() { quads.clear(); }

@@ -161,3 +161,71 @@ TEST(ImmediateQuadsMisuse, IsLoggedAndHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+// A canvas with one plain image of the given size in canvas units, at the screen's centre.
+Image& canvasImage(Scene& scene, Vec2 size) {
+    Entity& canvas = scene.createEntity("Canvas");
+    canvas.addComponent<Canvas>();
+    Entity& img = scene.createEntity("Img", &canvas);
+    img.addComponent<RectTransform>().place({0.5f, 0.5f}, size);
+    return img.addComponent<Image>();
+}
+
+}  // namespace
+
+TEST_F(RenderModuleTest, AScreenCoveredByAnOpaquePanelDrawsNoScreenCameraNorItsHooks) {
+    Camera& main = camera("Main", 0.f);
+    Camera& mirror = camera("Mirror", 1.f);
+    mirror.targetTexture = std::make_shared<RenderTexture>();
+    auto& hook = main.entity().addComponent<QuadHook>();
+    hook.journal = &journal;
+    canvasImage(scene(), {4000.f, 4000.f});
+    frame();
+    const std::vector<std::string> expected = {"begin", "hook:Main", "camera", "ui", "end"};
+    EXPECT_EQ(journal, expected) << "only the camera drawing into a texture is drawn";
+    ASSERT_EQ(backend->views.size(), 1u);
+    EXPECT_EQ(backend->views[0].target, mirror.targetTexture);
+    EXPECT_EQ(module->camerasLastFrame(), 2) << "both cameras still ran";
+    EXPECT_EQ(ImmediateQuads::lastBatch().vertices.size(), 4u) << "the hook still ran";
+}
+
+TEST_F(RenderModuleTest, UnchangedFramesAreSkippedOnlyWhenAllowedAndUntilSomethingChanges) {
+    Image& image = canvasImage(scene(), {100.f, 100.f});
+    frame();
+    frame();
+    EXPECT_EQ(backend->frames, 2) << "every frame is drawn unless skipping is allowed";
+    EXPECT_FALSE(module->lastFrameSkipped());
+
+    module->setSkipUnchangedFrames(true);
+    frame();
+    EXPECT_FALSE(module->lastFrameSkipped()) << "the first frame after allowing it is drawn";
+    frame();
+    EXPECT_TRUE(module->lastFrameSkipped());
+    EXPECT_EQ(backend->frames, 3);
+
+    image.color = {1.f, 0.f, 0.f, 1.f};
+    frame();
+    EXPECT_FALSE(module->lastFrameSkipped()) << "a changed colour";
+    frame();
+    EXPECT_TRUE(module->lastFrameSkipped());
+
+    Screen::setSize(800, 600);
+    frame();
+    EXPECT_FALSE(module->lastFrameSkipped()) << "a new screen size";
+    Screen::setSize(1280, 720);
+    frame();
+    frame();
+    EXPECT_TRUE(module->lastFrameSkipped());
+
+    module->invalidate();
+    frame();
+    EXPECT_FALSE(module->lastFrameSkipped()) << "the window lost its picture";
+
+    camera("Main", 0.f);
+    frame();
+    frame();
+    EXPECT_FALSE(module->lastFrameSkipped()) << "a camera that shows draws every frame";
+    EXPECT_EQ(backend->frames, 9);
+}

@@ -9,6 +9,7 @@
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader_globals.h"
+#include "engine/ui/ui_occlusion.h"
 
 namespace engine {
 namespace {
@@ -82,7 +83,16 @@ int GlBackend::variantOf(const DrawItem& item) const {
     return v;
 }
 
-GlBackend::~GlBackend() = default;
+GlBackend::~GlBackend() {
+    if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
+}
+
+bool GlBackend::countFragments() {
+    if (fragmentQuery_) return true;
+    if (!epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) return false;
+    glGenQueries(1, &fragmentQuery_);
+    return fragmentQuery_ != 0;
+}
 
 void GlBackend::beginFrame(int width, int height) {
     width_ = std::max(width, 1);
@@ -93,6 +103,7 @@ void GlBackend::beginFrame(int width, int height) {
     targetStack_.clear();
     current_ = Binding{0, 0, 0, width_, height_};
     bind(current_);
+    if (fragmentQuery_) glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQuery_);
 }
 
 void GlBackend::bind(const Binding& b) {
@@ -469,11 +480,29 @@ void GlBackend::ensureScreenCleared() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+bool GlBackend::clearsScreen(const UiQuad& q) const {
+    return UiOcclusion::isOpaque(q) && q.rect.min.x <= 0.f && q.rect.min.y <= 0.f &&
+           q.rect.max.x >= static_cast<float>(width_) &&
+           q.rect.max.y >= static_cast<float>(height_);
+}
+
 void GlBackend::drawUi(const UiDrawList& list) {
-    ensureScreenCleared();
     bind(Binding{0, 0, 0, width_, height_});
+    // A plain opaque quad over the whole screen at the bottom is a clear to its colour: the
+    // driver fills the pixels without shading them.
+    std::size_t first = 0;
+    if (!list.quads.empty() && clearsScreen(list.quads.front())) {
+        const Vec4& c = list.quads.front().color;
+        glClearColor(c.r, c.g, c.b, 1.f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        screenTouched_ = true;
+        first = 1;
+    }
+    ensureScreenCleared();
     scratch_.clear();
-    for (const UiQuad& q : list.quads) {
+    for (std::size_t i = first; i < list.quads.size(); ++i) {
+        const UiQuad& q = list.quads[i];
         const Rect& r = q.rect;
         // Corners turned about the centre; y points down, so a positive angle is clockwise.
         const Vec2 c = r.center();
@@ -498,8 +527,8 @@ void GlBackend::drawUi(const UiDrawList& list) {
     // One draw per run of quads that share a texture and need blending or not: plain opaque
     // panels (full-screen backgrounds) skip the blend, the costly part on software renderers.
     auto opaque = [](const UiQuad& q) { return !q.texture && q.color.a >= 1.f; };
-    std::size_t start = 0;
-    for (std::size_t i = 1; i <= list.quads.size(); ++i) {
+    std::size_t start = first;
+    for (std::size_t i = first + 1; i <= list.quads.size(); ++i) {
         if (i < list.quads.size() && list.quads[i].texture == list.quads[start].texture &&
             opaque(list.quads[i]) == opaque(list.quads[start]))
             continue;
@@ -508,7 +537,7 @@ void GlBackend::drawUi(const UiDrawList& list) {
         else
             glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, textures_->get(list.quads[start].texture));
-        flatBatch_->draw(scratch_, start * 6, (i - start) * 6);
+        flatBatch_->draw(scratch_, (start - first) * 6, (i - start) * 6);
         ++drawCalls_;
         start = i;
     }
@@ -519,6 +548,12 @@ void GlBackend::drawUi(const UiDrawList& list) {
 void GlBackend::endFrame() {
     ensureScreenCleared();
     drawCallsLast_ = drawCalls_;
+    if (fragmentQuery_) {
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        GLuint64 n = 0;
+        glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &n);
+        fragmentsLast_ = static_cast<long long>(n);
+    }
     if (++frames_ % 300 == 0) {
         meshes_.sweep();
         textures_->sweep();

@@ -36,6 +36,11 @@ class GlBackend : public RenderBackend {
 
     /// Draw calls in the last frame (benchmarks, diagnostics).
     int drawCallsLastFrame() const { return drawCallsLast_; }
+    /// Counts the fragments each frame shades from now on, where the driver can count them
+    /// (pipeline statistics); false where it cannot. Costs a wait for the GPU every frame.
+    bool countFragments();
+    /// Fragments shaded in the last frame, -1 when not counted.
+    long long fragmentsLastFrame() const { return fragmentsLast_; }
 
   private:
     GlBackend() = default;
@@ -68,6 +73,8 @@ class GlBackend : public RenderBackend {
     void drawParticles(const CameraView& view, const SceneFrame& scene);
     GLuint textureOf(const TextureRef& t, bool& flip);
     void ensureScreenCleared();
+    /// True for a plain opaque quad over the whole screen (drawn as a clear).
+    bool clearsScreen(const UiQuad& q) const;
 
     static constexpr int kLamps = 1;  // up to two lamps
     static constexpr int kTexture = 2;
@@ -101,6 +108,8 @@ class GlBackend : public RenderBackend {
     std::uint64_t frames_ = 0;
     int drawCalls_ = 0;
     int drawCallsLast_ = 0;
+    GLuint fragmentQuery_ = 0;
+    long long fragmentsLast_ = -1;
 };
 
 }  // namespace engine
