@@ -13,6 +13,8 @@
 #include "game/gameplay/CameraMove.h"
 #include "game/gameplay/CarSpecsGamePlay.h"
 #include "game/gameplay/DayAndNightHandler.h"
+#include "game/gameplay/FreeDriveBay.h"
+#include "game/gameplay/FreeModeManager.h"
 #include "game/gameplay/GamPlayUIHandler.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/GoCr.h"
@@ -60,6 +62,8 @@ void registerGameClasses() {
     CameraAngles::registerClass();
     CameraMove::registerClass();
     GameManager::registerClass();
+    FreeModeManager::registerClass();  // after GameManager, which registers the shared core
+    FreeDriveBay::registerClass();
     cardetection::registerClass();
     Revive::registerClass();
     GoCr::registerClass();

@@ -110,8 +110,8 @@ void buildObstacle(Scene& s, Entity& parent, const Obstacle& o, std::size_t inde
         addLook(e, obstacleMesh(o));
 }
 
-void buildBay(Scene& s, Entity& root, const ParkingBay& bay) {
-    Entity& e = child(s, "ParkingBay", root, placeOf(bay.pose), bay.pose.heading);
+void buildBay(Scene& s, Entity& root, const ParkingBay& bay, const std::string& name) {
+    Entity& e = child(s, name, root, placeOf(bay.pose), bay.pose.heading);
     engine::MeshBuilder paint;
     addBayPaint(paint, bay);
     addLook(e, paint.build());
@@ -150,7 +150,9 @@ Entity& buildLevelRoot(Scene& s, const LevelData& level, Entity* parent, const s
     Entity& obstacles = child(s, "Obstacles", root, Vec3(0.f));
     for (std::size_t i = 0; i < level.obstacles.size(); ++i)
         buildObstacle(s, obstacles, level.obstacles[i], i);
-    buildBay(s, root, level.bay);
+    buildBay(s, root, level.bay, "ParkingBay");
+    for (std::size_t i = 0; i < level.bays.size(); ++i)
+        buildBay(s, root, level.bays[i], engine::cat("ParkingBay ", i + 2));
     buildPainted(s, root, "Markings", level.markings, addMarking);
     buildPainted(s, root, "Decoration", level.decoration, addDecoration);
     return root;

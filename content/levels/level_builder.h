@@ -7,6 +7,7 @@
 //                     for what counts as a crash), with its look
 //     ParkingBay      the painted bay at the bay's pose
 //       Target        the trigger (tag "Comple") over the bay's centre region
+//     ParkingBay N    the level's further bays (`bays`), N = 2, 3, …, each with its Target
 //     Markings        the painted lines, arrows and other bays (looks only)
 //     Decoration      trees, lamps, signs (looks only, no colliders)
 //   <start point>     an empty object at the car's start position and heading

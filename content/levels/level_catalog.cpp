@@ -32,4 +32,13 @@ LevelLoad loadBundledLevel(const std::string& mode, int number) {
     return loadLevelFile(levelFile(mode, number), levelFileName(mode, number));
 }
 
+std::string freeDriveMapFileName() {
+    return "levels/FreeDrive/map.json";
+}
+
+LevelLoad loadFreeDriveMap() {
+    return loadLevelFile(engine::Paths::bundledFile(freeDriveMapFileName()),
+                         freeDriveMapFileName());
+}
+
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// Where the levels of each mode live: data/levels/<mode>/level01.json and on.
+// Where the levels of each mode live: data/levels/<mode>/level01.json and on; the free-drive
+// map is data/levels/FreeDrive/map.json.
 
 #include <string>
 #include <vector>
@@ -22,5 +23,10 @@ std::string levelFileName(const std::string& mode, int number);
 struct LevelLoad;
 /// Loads and checks level `number` of the mode from the bundled files.
 LevelLoad loadBundledLevel(const std::string& mode, int number);
+
+/// The free-drive map's name in messages: "levels/FreeDrive/map.json".
+std::string freeDriveMapFileName();
+/// Loads and checks the bundled free-drive map.
+LevelLoad loadFreeDriveMap();
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// Checks every bundled level file of every mode (parkade --check-levels).
+// Checks every bundled level file of every mode and the free-drive map (parkade
+// --check-levels).
 
 #include <ostream>
 

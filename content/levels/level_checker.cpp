@@ -38,6 +38,26 @@ std::string obstacleName(const LevelData& level, int i) {
     return engine::cat("obstacles[", i, "] (", obstacleKindName(level.obstacles[i].kind), ")");
 }
 
+// The bay inside the ground and nothing standing in it (the lines of a neighbour may touch
+// it).
+void checkBay(const LevelData& level, const ParkingBay& bay, const std::string& field,
+              std::vector<std::string>& errors) {
+    auto fault = [&](const std::string& why) {
+        errors.push_back(engine::cat(level.file, ": ", field, ": ", why));
+    };
+    const Footprint area = footprintOf(bay);
+    for (const Vec2& c : area.corners())
+        if (!insideGround(level, c)) {
+            fault(engine::cat("the bay lies outside the level (its corner ", where(c),
+                              " is beyond the ", groundText(level), ")"));
+            break;
+        }
+    Footprint inner = area;
+    inner.half -= Vec2(0.05f);
+    if (int hit = firstObstacleOver(level, inner, bay.pose.y); hit >= 0)
+        fault(obstacleName(level, hit) + " stands in the bay");
+}
+
 }  // namespace
 
 engine::Vec2 largestCarFootprint() {
@@ -67,18 +87,9 @@ void checkLevel(const LevelData& level, std::vector<std::string>& errors) {
         }
     if (int hit = firstObstacleOver(level, car, level.start.y); hit >= 0)
         fault("start.position", "the car starts inside " + obstacleName(level, hit));
-    const Footprint bay = footprintOf(level.bay);
-    for (const Vec2& c : bay.corners())
-        if (!insideGround(level, c)) {
-            fault("bay.position", engine::cat("the bay lies outside the level (its corner ",
-                                              where(c), " is beyond the ", groundText(level), ")"));
-            break;
-        }
-    // Lines of a neighbour may touch the bay; a thing standing in it may not.
-    Footprint inner = bay;
-    inner.half -= Vec2(0.05f);
-    if (int hit = firstObstacleOver(level, inner, level.bay.pose.y); hit >= 0)
-        fault("bay.position", obstacleName(level, hit) + " stands in the bay");
+    checkBay(level, level.bay, "bay.position", errors);
+    for (std::size_t i = 0; i < level.bays.size(); ++i)
+        checkBay(level, level.bays[i], engine::cat("bays[", i, "].position"), errors);
     for (std::size_t i = 0; i < level.route.size(); ++i)
         if (!insideGround(level, level.route[i].position))
             errors.push_back(engine::cat(level.file, ": route[", i, "].position: outside the ",

@@ -78,6 +78,7 @@ struct LevelData {
     std::string ground = "asphalt";
     LevelPose start;
     ParkingBay bay;
+    std::vector<ParkingBay> bays;  // more bays, each a goal like `bay` (maps with several)
     std::vector<Obstacle> obstacles;
     std::vector<Marking> markings;
     std::vector<Decoration> decoration;

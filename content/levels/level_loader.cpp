@@ -169,16 +169,19 @@ std::string itemName(const char* list, std::size_t i) {
     return engine::cat(list, "[", i, "].");
 }
 
-void readBay(Reader& r, const json& doc, ParkingBay& bay) {
-    const json* b = objectAt(r, doc, "bay", true);
-    if (!b) return;
-    r.onlyKnown(*b, "bay.", {"position", "y", "heading", "size", "target"});
-    r.pose(*b, "bay.", bay.pose, true);
+// One bay object; where names it in the faults ("bay." or "bays[2].").
+void readBayObject(Reader& r, const json& b, const std::string& where, ParkingBay& bay) {
+    r.onlyKnown(b, where, {"position", "y", "heading", "size", "target"});
+    r.pose(b, where, bay.pose, true);
     float s[2] = {bay.size.x, bay.size.y}, t[2] = {bay.target.x, bay.target.y};
-    if (r.numbers(*b, "bay.", "size", s, 2, true, 0.5f)) bay.size = {s[0], s[1]};
-    if (r.numbers(*b, "bay.", "target", t, 2, false, 0.1f)) bay.target = {t[0], t[1]};
+    if (r.numbers(b, where, "size", s, 2, true, 0.5f)) bay.size = {s[0], s[1]};
+    if (r.numbers(b, where, "target", t, 2, false, 0.1f)) bay.target = {t[0], t[1]};
     if (bay.target.x > bay.size.x || bay.target.y > bay.size.y)
-        r.fault("bay.target", "must fit inside the bay's size");
+        r.fault(where + "target", "must fit inside the bay's size");
+}
+
+void readBay(Reader& r, const json& doc, ParkingBay& bay) {
+    if (const json* b = objectAt(r, doc, "bay", true)) readBayObject(r, *b, "bay.", bay);
 }
 
 void readObstacle(Reader& r, const json& o, const std::string& where, LevelData& level) {
@@ -294,6 +297,19 @@ void readList(Reader& r, const json& doc, const char* key, LevelData& level, Rea
     for (std::size_t i = 0; i < list->size(); ++i) read(r, (*list)[i], itemName(key, i), level);
 }
 
+void readMoreBays(Reader& r, const json& doc, LevelData& level) {
+    readList(r, doc, "bays", level,
+             [](Reader& rd, const json& b, const std::string& where, LevelData& lv) {
+                 if (!b.is_object()) {
+                     rd.fault(where.substr(0, where.size() - 1), "must be an object");
+                     return;
+                 }
+                 ParkingBay bay;
+                 readBayObject(rd, b, where, bay);
+                 lv.bays.push_back(bay);
+             });
+}
+
 void readRoute(Reader& r, const json& doc, LevelData& level) {
     readList(r, doc, "route", level,
              [](Reader& rd, const json& p, const std::string& where, LevelData& lv) {
@@ -325,9 +341,9 @@ LevelLoad parseLevel(const std::string& jsonText, const std::string& fileName) {
     }
     LevelData level;
     level.file = fileName;
-    r.onlyKnown(
-        doc, "",
-        {"name", "size", "ground", "start", "bay", "obstacles", "markings", "decoration", "route"});
+    r.onlyKnown(doc, "",
+                {"name", "size", "ground", "start", "bay", "bays", "obstacles", "markings",
+                 "decoration", "route"});
     r.text(doc, "", "name", level.name, true);
     float size[2] = {level.size.x, level.size.y};
     if (r.numbers(doc, "", "size", size, 2, true, 4.f)) level.size = {size[0], size[1]};
@@ -339,6 +355,7 @@ LevelLoad parseLevel(const std::string& jsonText, const std::string& fileName) {
         r.pose(*s, "start.", level.start, true);
     }
     readBay(r, doc, level.bay);
+    readMoreBays(r, doc, level);
     readList(r, doc, "obstacles", level, readObstacle);
     readList(r, doc, "markings", level, readMarking);
     readList(r, doc, "decoration", level, readDecoration);

@@ -48,6 +48,7 @@ void LevelManagerCore::stepLeaveBar() {
     bar.advance(engine::Time::deltaTime());
     if (!bar.reached(FakeLoadingBar::kSceneChangeAt)) return;
     loadingTimerBool = false;
+    onLeaveBarFull();
     LoadFuncAfterLoading();
 }
 

@@ -174,6 +174,8 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     virtual const char* doubledCoinsText() const { return "400"; }
     /// Extra steps when the fifth view starts the ad-free period.
     virtual void onAdFreePeriodStarted() {}
+    /// Runs when the leave-level bar is full, just before LoadFuncAfterLoading.
+    virtual void onLeaveBarFull() {}
 
     // --- Shared steps ----------------------------------------------------------------------
     /// The frame loop's common part: the timer, the leave-level bar, the outcome once.

@@ -21,6 +21,11 @@ struct GameMode {
     std::int32_t* chosenLevel = nullptr;  // the LevelSelection number of this mode
 };
 
+/// The free-drive scene: not a mode (nothing is stored for it), reached by name from the
+/// menu and told apart by its build index when a reward pays out.
+inline constexpr std::string_view kFreeDriveSceneName = "FreeDrive";
+inline constexpr int kFreeDriveSceneIndex = 5;
+
 /// The three modes, in the menu's order: "Modern", "City", "multiLevel".
 std::span<const GameMode> gameModes();
 

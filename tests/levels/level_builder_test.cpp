@@ -21,6 +21,7 @@ constexpr const char* kLevel = R"({
   "name": "Builder test", "size": [30, 40],
   "start": {"position": [2, -12], "heading": 90},
   "bay": {"position": [0, 10], "heading": 180, "size": [3, 5.5], "target": [1.2, 0.8]},
+  "bays": [{"position": [-8, 10], "heading": 0, "size": [3, 5.5]}],
   "obstacles": [
     {"kind": "car", "model": 2, "position": [3.5, 10]},
     {"kind": "kerb", "from": [-14, -20], "to": [-14, 20], "tag": "Kerb"},
@@ -87,6 +88,12 @@ TEST_F(LevelBuilderTest, TheBayIsATriggerOverItsCentreRegion) {
     EXPECT_NEAR((lo.z + hi.z) * 0.5f, 10.f, 1e-3f);
     EXPECT_NEAR(hi.x - lo.x, 1.2f, 0.05f);  // heading 180 keeps the width across x
     EXPECT_NEAR(hi.z - lo.z, 0.8f, 0.05f);
+    // A further bay is a goal of its own.
+    Entity* second = root->findPath("ParkingBay 2/Target");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->tag(), "Comple");
+    ASSERT_TRUE(second->getComponent<BoxCollider>()->worldBounds(lo, hi));
+    EXPECT_NEAR((lo.x + hi.x) * 0.5f, -8.f, 1e-3f);
     EXPECT_NE(root->findChild("Markings"), nullptr);
     EXPECT_NE(root->findChild("Decoration"), nullptr);
 }

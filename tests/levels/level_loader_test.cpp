@@ -24,6 +24,13 @@ std::string level(std::string start = {}, std::string bay = {}, std::string obst
            R"(, "obstacles": )" + obstacles + "}";
 }
 
+// The small level with further bays.
+std::string withBays(const std::string& bays) {
+    std::string text = level();
+    text.insert(text.size() - 1, R"(, "bays": )" + bays);
+    return text;
+}
+
 struct Broken {
     const char* what;
     std::string text;
@@ -80,6 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"car model beyond the roster",
                level({}, {}, R"([{"kind": "car", "model": 14, "position": [8, 0]}])"),
                "levels/Modern/level07.json: obstacles[0].model: must be a number from 0 to 13"},
+        Broken{"a further bay beyond the ground",
+               withBays(R"([{"position": [-5, 10], "heading": 0, "size": [3, 5.5]},
+                            {"position": [0, 19], "heading": 0, "size": [3, 5.5]}])"),
+               "levels/Modern/level07.json: bays[1].position: the bay lies outside the level (its "
+               "corner (1.5, 21.8) is beyond the 30 x 40 m ground)"},
+        Broken{"a bollard in a further bay",
+               withBays(R"([{"position": [4, 0], "heading": 0, "size": [3, 5.5]}])"),
+               "levels/Modern/level07.json: bays[0].position: obstacles[0] (bollard) stands in "
+               "the bay"},
+        Broken{"a further bay without its size",
+               withBays(R"([{"position": [-5, 10], "heading": 0}])"),
+               "levels/Modern/level07.json: bays[0].size: missing"},
+        Broken{"bays not a list", withBays(R"({"position": [-5, 10]})"),
+               "levels/Modern/level07.json: bays: must be a list"},
         Broken{"wall of no length",
                level({}, {}, R"([{"kind": "wall", "from": [4, 0], "to": [4, 0]}])"),
                "levels/Modern/level07.json: obstacles[0].to: must be apart from \"from\""}),
@@ -107,6 +128,18 @@ TEST(LevelLoaderTest, AGoodLevelLoadsWithItsDefaults) {
     EXPECT_FLOAT_EQ(l.bay.target.x, 1.f);
 }
 
+TEST(LevelLoaderTest, FurtherBaysLoadWithTheirOwnTargets) {
+    const LevelLoad load = parseLevel(
+        withBays(
+            R"([{"position": [-8, 10], "y": 0, "heading": 90, "size": [3, 6], "target": [1, 2]}])"),
+        "test.json");
+    ASSERT_TRUE(load.ok()) << load.firstError();
+    ASSERT_EQ(load.level->bays.size(), 1u);
+    EXPECT_FLOAT_EQ(load.level->bays[0].pose.heading, 90.f);
+    EXPECT_FLOAT_EQ(load.level->bays[0].target.y, 2.f);
+    EXPECT_TRUE(parseLevel(level(), "test.json").level->bays.empty());
+}
+
 TEST(LevelLoaderTest, AnUnreadableFileIsNamed) {
     const LevelLoad load = content::loadLevelFile("/nonexistent/level.json", "levels/x.json");
     ASSERT_EQ(load.errors.size(), 1u);
@@ -119,6 +152,12 @@ TEST(BundledLevelsTest, EveryLevelOfEveryModeLoads) {
             const LevelLoad load = content::loadBundledLevel(mode.name, n);
             EXPECT_TRUE(load.ok()) << load.firstError();
         }
+}
+
+TEST(BundledLevelsTest, TheFreeDriveMapLoadsWithSeveralBays) {
+    const LevelLoad load = content::loadFreeDriveMap();
+    ASSERT_TRUE(load.ok()) << load.firstError();
+    EXPECT_GE(load.level->bays.size(), 2u);
 }
 
 }  // namespace
