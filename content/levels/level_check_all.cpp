@@ -14,14 +14,13 @@ int checkAllLevels(std::ostream& out) {
             for (const std::string& e : load.errors) out << e << "\n";
             if (!load.ok()) ++refused;
         }
-    ++total;
-    const LevelLoad map = loadFreeDriveMap();
-    for (const std::string& e : map.errors) out << e << "\n";
-    if (!map.ok()) ++refused;
     out << (total - refused) << " of " << total << " levels are playable";
     if (refused) out << ", " << refused << " refused";
     out << "\n";
-    return refused;
+    const LevelLoad map = loadFreeDriveMap();
+    for (const std::string& e : map.errors) out << e << "\n";
+    out << "The free-drive map is " << (map.ok() ? "playable" : "refused") << "\n";
+    return refused + (map.ok() ? 0 : 1);
 }
 
 }  // namespace content

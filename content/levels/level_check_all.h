@@ -6,7 +6,8 @@
 
 namespace content {
 
-/// Writes one line per fault and a summary line; returns the number of refused levels.
+/// Writes one line per fault, a summary line for the levels and one for the free-drive map;
+/// returns the number of refused levels, the map counted as one.
 int checkAllLevels(std::ostream& out);
 
 }  // namespace content

@@ -8,6 +8,7 @@ fail() { echo "FAIL: $*"; cat "$work/out"; exit 1; }
 
 PARKADE_DATA=$data "$parkade" --check-levels >"$work/out" 2>&1 || fail "the shipped levels do not pass"
 grep -qx "130 of 130 levels are playable" "$work/out" || fail "no summary of 130 playable levels"
+grep -qx "The free-drive map is playable" "$work/out" || fail "no line for the free-drive map"
 
 cp -r "$data" "$work/data"
 sed -i '0,/"kind": "car"/s//"kind": "bolard"/' "$work/data/levels/City/level07.json"
