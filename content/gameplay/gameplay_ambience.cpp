@@ -32,22 +32,18 @@ engine::Entity* findEntity(engine::Scene& scene, const std::function<bool(engine
 std::shared_ptr<engine::Material> makeFloorsReflective(GameplayScene& g) {
     std::map<const engine::Material*, std::shared_ptr<engine::Material>> copies;
     std::shared_ptr<engine::Material> any;
-    for (const engine::Ref<engine::Entity>* container :
-         {&g.manager.modernlevels, &g.manager.citylevels}) {
-        engine::Entity* levels = container->get();
-        if (!levels) continue;
-        for (const auto& level : levels->children()) {
-            engine::Entity* surface = level->findPath("Ground/Surface");
-            auto* renderer = surface ? surface->getComponent<engine::MeshRenderer>() : nullptr;
-            if (!renderer || !renderer->sharedMaterial) continue;
-            auto& copy = copies[renderer->sharedMaterial.get()];
-            if (!copy) {
-                copy = renderer->sharedMaterial->clone();
-                copy->shader = "ReflectiveFloor";
-            }
-            renderer->sharedMaterial = copy;
-            any = copy;
+    if (!g.levels) return any;
+    for (const auto& level : g.levels->children()) {
+        engine::Entity* surface = level->findPath("Ground/Surface");
+        auto* renderer = surface ? surface->getComponent<engine::MeshRenderer>() : nullptr;
+        if (!renderer || !renderer->sharedMaterial) continue;
+        auto& copy = copies[renderer->sharedMaterial.get()];
+        if (!copy) {
+            copy = renderer->sharedMaterial->clone();
+            copy->shader = "ReflectiveFloor";
         }
+        renderer->sharedMaterial = copy;
+        any = copy;
     }
     return any;
 }

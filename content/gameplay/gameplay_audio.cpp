@@ -21,7 +21,6 @@ void buildAudio(GameplayScene& g) {
     for (int i = 0; i < engine::ProceduralClips::kMusicLoops; ++i)
         g.manager.Game_Music.push_back(engine::ProceduralClips::music(i));
     g.manager.impact = engine::ProceduralClips::click();
-    g.manager.Volume = 0.55f;
 }
 
 }  // namespace content::gameplay

@@ -1,6 +1,7 @@
-// The dance celebration and the effects: a stage with three figures in front of the camera
-// (each answers the flags Dance0, Dance1 and Dance2 with its own moves), the skip button,
-// the confetti over a parked car and the sparks of a crash.
+// The effects of a level scene (the confetti over a parked car and the sparks of a crash) and
+// the dance celebration of the level-based scenes: a stage with three figures in front of the
+// camera (each answers the flags Dance0, Dance1 and Dance2 with its own moves) and its skip
+// button.
 
 #include "content/gameplay/gameplay_scene_parts.h"
 #include "content/scenes/ui_builder.h"
@@ -12,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
+#include "game/gameplay/GameManager.h"
 
 namespace content::gameplay {
 namespace {
@@ -74,10 +76,10 @@ engine::Blueprint effect(const std::string& name, engine::ParticleSettings setti
 
 }  // namespace
 
-void buildDance(GameplayScene& g) {
-    game::GameManager& m = g.manager;
+void buildDance(GameplayScene& g, game::GameManager& m) {
     // The stage rides in front of the main camera, so it is in view wherever the car stopped.
     engine::Entity* camera = g.scene.findPath("/Main Camera");
+    if (!camera) return;
     engine::Entity& stage = g.scene.createEntity("DanceObj", camera);
     stage.transform().setLocalPosition({0.f, -1.6f, 6.f});
     stage.transform().setLocalEulerAngles({0.f, 180.f, 0.f});
@@ -101,7 +103,11 @@ void buildDance(GameplayScene& g) {
                                      {1.f, 0.f}, {260, 100}, {-170, 300});
     skip.entity().setActive(false);
     m.SkipButton = engine::Ref<engine::Entity>(skip.entity());
+}
 
+void buildEffects(GameplayScene& g) {
+    engine::Entity* camera = g.scene.findPath("/Main Camera");
+    if (!camera) return;
     // Where the confetti goes off: a little above the road in front of the camera.
     g.celebrationPoint = &part(g, *camera, "FireworkPos", {0.f, -0.5f, 7.f});
     engine::ParticleSettings confetti;

@@ -1,6 +1,7 @@
 // The in-play display: panel 3 (pause, settings, reset, skip, the crash count, the speed
-// mode), panel 4 (the mode and the level's goal, hidden on a win), the driving controls with their
-// left- and right-hand places and the camera buttons (driving_controls), and the start
+// mode), panel 4 (the level's goal under a heading, hidden on a win: the scene's builder
+// fills the heading with the mode's name or the level number), the driving controls with
+// their left- and right-hand places and the camera buttons (driving_controls), and the start
 // countdown.
 //
 // The top-right corner stays clear for the Gameplay small banner; the driving controls sit
@@ -111,24 +112,25 @@ void buildHud(GameplayScene& g) {
     g.playPanel = &hud;
     buildTopBar(g, hud);
     buildSpeedMode(g, hud);
-    g.manager.GameManagerpanels[game::GameManager::kPlayPanel] = Ref<engine::Entity>(hud);
+    g.manager.GameManagerpanels[game::LevelManagerCore::kPlayPanel] = Ref<engine::Entity>(hud);
     const DrivingControls controls = buildDrivingControls(g.scene, hud);
     fillDrivingControlFields(g.manager, controls);
     if (g.orbit) g.orbit->mySteer = Ref<engine::Entity>(controls.SteeringWheel);
     buildCountdown(g, *controls.root);
 
     // Left of the middle: the top-right half belongs to the Gameplay small banner.
-    // The mode's name heads the level's goal.
+    // The mode's name or the level number heads the level's goal.
     engine::Entity& goal = card(g, g.canvas, "GoalPanel", {0.f, 1.f}, {300, 110});
     rectOf(goal).setAnchoredPosition({795, -75});
     engine::Text& mode =
         uiText(g.scene, "ModeText", goal, g.mode, {0.5f, 0.74f}, {280, 44}, {}, 30.f);
     mode.color = kAccent;
     mode.bold = true;
-    g.manager.modeText = Ref<engine::Text>(mode);
+    g.goalHeading = &mode;
     uiText(g.scene, "Label", goal, "PARK IN THE BLUE BAY", {0.5f, 0.32f}, {280, 50}, {}, 26.f)
         .color = kInk;
-    g.manager.GameManagerpanels[game::GameManager::kHiddenOnWinPanel] = Ref<engine::Entity>(goal);
+    g.manager.GameManagerpanels[game::LevelManagerCore::kHiddenOnWinPanel] =
+        Ref<engine::Entity>(goal);
 }
 
 }  // namespace content::gameplay

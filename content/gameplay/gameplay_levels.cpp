@@ -17,10 +17,8 @@ void buildLevels(GameplayScene& g) {
         engine::Log::error(engine::cat(g.mode, ": ", refused, " of ", levels.children().size(),
                                        " levels cannot be played"));
     for (const auto& root : levels.children()) root->setActive(false);
-    const bool modern = g.mode == "Modern";
-    (modern ? g.manager.modernlevels : g.manager.citylevels) = engine::Ref<engine::Entity>(levels);
-    (modern ? g.manager.modernLevelPosition : g.manager.cityLevelPosition) =
-        engine::Ref<engine::Entity>(starts);
+    g.levels = &levels;
+    g.levelPositions = &starts;
 }
 
 }  // namespace content::gameplay

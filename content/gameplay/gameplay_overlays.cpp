@@ -37,12 +37,12 @@ engine::Slider& slider(GameplayScene& g, engine::Entity& parent, const std::stri
 // wheel size, music. The rectangle moves to the top right while it is open, so the panel
 // keeps to the left.
 void buildSettings(GameplayScene& g) {
-    fillSettingsFields(g.manager, buildLevelSettingsPanel(g.scene, g.canvas, "GameManager"));
+    fillSettingsFields(g.manager, buildLevelSettingsPanel(g.scene, g.canvas, g.managerClass));
 }
 
 // Five rewarded views switch the ads off for a day; offered after a skipped celebration.
 void buildAdControl(GameplayScene& g) {
-    game::GameManager& m = g.manager;
+    game::LevelManagerCore& m = g.manager;
     engine::Entity& p = overlay(g, "AdsControlPanel", {0.02f, 0.03f, 0.05f, 0.6f});
     m.adsControlPanel = Ref<engine::Entity>(p);
     p.addComponent<game::AdsControlPanel>();  // no rectangle over the offer
@@ -78,7 +78,7 @@ void buildAdControl(GameplayScene& g) {
 }
 
 void buildNotices(GameplayScene& g) {
-    game::GameManager& m = g.manager;
+    game::LevelManagerCore& m = g.manager;
     engine::Entity& offline = overlay(g, "NoInternetPanel", {0.02f, 0.03f, 0.05f, 0.6f});
     m.noInternetPanel = Ref<engine::Entity>(offline);
     engine::Entity& c = card(g, offline, "Card", {0.5f, 0.56f}, {820, 380});
@@ -103,7 +103,7 @@ void buildNotices(GameplayScene& g) {
 }
 
 void buildLoadingPanel(GameplayScene& g) {
-    game::GameManager& m = g.manager;
+    game::LevelManagerCore& m = g.manager;
     engine::Entity& p = overlay(g, "LoadingPanel", {0.05f, 0.06f, 0.09f, 1.f});
     m.loadingPanel = Ref<engine::Entity>(p);
     title(g, p, "PARKADE", {0.72f, 0.62f}, 120.f);

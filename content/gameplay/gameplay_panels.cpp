@@ -4,8 +4,6 @@
 // While an end panel is open the rectangle ad sits at the top left and the New small banner
 // along the bottom, so the cards keep to the right half above the bottom strip.
 
-#include <cctype>
-
 #include "content/gameplay/gameplay_scene_parts.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/core/strings.h"
@@ -19,11 +17,6 @@ namespace {
 using engine::Ref;
 using engine::Vec2;
 
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 constexpr Vec2 kCardAt{0.74f, 0.57f};
 constexpr Vec2 kCardSize{860, 720};
 
@@ -31,17 +24,9 @@ engine::Entity& endPanel(GameplayScene& g, const std::string& name, int index) {
     engine::Entity& p = uiPanel(g.scene, name, g.canvas, {0.02f, 0.03f, 0.05f, 0.55f});
     p.setActive(false);
     g.manager.GameManagerpanels[static_cast<std::size_t>(index)] = Ref<engine::Entity>(p);
-    return card(g, p, "Card", kCardAt, kCardSize);
-}
-
-// The mode's caption on a panel; index 0 win, 1 failure, 2 pause.
-void caption(GameplayScene& g, engine::Entity& on, const std::string& text) {
-    engine::Text& t = uiText(g.scene, "ModeName", on, engine::cat(upper(text), " MODE"),
-                             {0.5f, 0.81f}, {700, 60}, {}, 36.f);
-    t.color = kInk;
-    t.entity().setActive(false);
-    auto& list = g.mode == "Modern" ? g.manager.ModernModeNameText : g.manager.CityModeNameText;
-    list.push_back(Ref<engine::Entity>(t.entity()));
+    engine::Entity& c = card(g, p, "Card", kCardAt, kCardSize);
+    g.panelCards[static_cast<std::size_t>(index)] = &c;
+    return c;
 }
 
 engine::Entity& hiddenButton(engine::Button& button, std::vector<Ref<engine::Entity>>& list) {
@@ -62,10 +47,9 @@ engine::Text& valueRow(GameplayScene& g, engine::Entity& on, const std::string& 
 }
 
 void buildCompletePanel(GameplayScene& g) {
-    game::GameManager& m = g.manager;
-    engine::Entity& c = endPanel(g, "LevelCompletePanel", game::GameManager::kCompletePanel);
+    game::LevelManagerCore& m = g.manager;
+    engine::Entity& c = endPanel(g, "LevelCompletePanel", game::LevelManagerCore::kCompletePanel);
     title(g, c, "LEVEL COMPLETE", {0.5f, 0.9f}, 76.f);
-    caption(g, c, g.mode);
     const char* praise[] = {"PERFECT PARKING!", "GREAT DRIVING!", "WELL PARKED!", "NICE MOVES!",
                             "SPOT ON!"};
     for (const char* text : praise) {
@@ -100,10 +84,9 @@ void buildCompletePanel(GameplayScene& g) {
 }
 
 void buildFailedPanel(GameplayScene& g) {
-    game::GameManager& m = g.manager;
-    engine::Entity& c = endPanel(g, "LevelFailedPanel", game::GameManager::kFailedPanel);
+    game::LevelManagerCore& m = g.manager;
+    engine::Entity& c = endPanel(g, "LevelFailedPanel", game::LevelManagerCore::kFailedPanel);
     title(g, c, "LEVEL FAILED", {0.5f, 0.9f}, 76.f).color = kWarn;
-    caption(g, c, g.mode);
     uiText(g.scene, "Reason", c, "Three crashes end the level.", {0.5f, 0.58f}, {760, 60}, {}, 40.f)
         .color = kInk;
     hiddenButton(managerButton(g, c, "Home", "HOME", {0.3f, 0.2f}, {260, 100}), m.failBtns);
@@ -111,14 +94,13 @@ void buildFailedPanel(GameplayScene& g) {
 
     engine::Entity& popUp = card(g, g.canvas, "LevelFailedPopUp", {0.5f, 0.6f}, {600, 160}, false);
     title(g, popUp, "CRASHED!", {0.5f, 0.5f}, 80.f).color = kWarn;
-    m.LevelFailedPopUp = Ref<engine::Entity>(popUp);
+    g.failedPopUp = &popUp;
 }
 
 void buildPausePanel(GameplayScene& g) {
-    game::GameManager& m = g.manager;
-    engine::Entity& c = endPanel(g, "PausePanel", game::GameManager::kPausePanel);
+    game::LevelManagerCore& m = g.manager;
+    engine::Entity& c = endPanel(g, "PausePanel", game::LevelManagerCore::kPausePanel);
     title(g, c, "PAUSED", {0.5f, 0.9f}, 80.f);
-    caption(g, c, g.mode);
     hiddenButton(managerButton(g, c, "Resume", "RESUME", {0.5f, 0.55f}, {380, 100}), m.pauseBtns);
     hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.5f, 0.38f}, {380, 100}), m.pauseBtns);
     hiddenButton(managerButton(g, c, "Home", "HOME", {0.5f, 0.21f}, {380, 100}), m.pauseBtns);
@@ -129,7 +111,7 @@ void buildPausePanel(GameplayScene& g) {
 void buildRevivePanel(GameplayScene& g) {
     engine::Entity& p = uiPanel(g.scene, "RevivePanel", g.canvas, {0.02f, 0.03f, 0.05f, 0.55f});
     p.setActive(false);
-    g.manager.GameManagerpanels[game::GameManager::kRevivePanel] = Ref<engine::Entity>(p);
+    g.manager.GameManagerpanels[game::LevelManagerCore::kRevivePanel] = Ref<engine::Entity>(p);
     engine::Entity& c = card(g, p, "Card", {0.72f, 0.55f}, {760, 560});
     title(g, c, "KEEP DRIVING?", {0.5f, 0.85f}, 70.f);
     uiText(g.scene, "Offer", c, "Watch a video to undo the crashes.", {0.5f, 0.62f}, {700, 60}, {},
@@ -154,9 +136,9 @@ void buildEndPanels(GameplayScene& g) {
     engine::Entity& forwarder = g.scene.createEntity("GamPlayUIHandler");
     auto& handler = forwarder.addComponent<game::GamPlayUIHandler>();
     const auto& panels = g.manager.GameManagerpanels;
-    handler.PauseScreen = panels[game::GameManager::kPausePanel];
-    handler.LevelFailedScreen = panels[game::GameManager::kFailedPanel];
-    handler.LevelCompleteScreen = panels[game::GameManager::kCompletePanel];
+    handler.PauseScreen = panels[game::LevelManagerCore::kPausePanel];
+    handler.LevelFailedScreen = panels[game::LevelManagerCore::kFailedPanel];
+    handler.LevelCompleteScreen = panels[game::LevelManagerCore::kCompletePanel];
 }
 
 }  // namespace content::gameplay

@@ -1,8 +1,11 @@
 #pragma once
 // The pieces of a level scene, one builder each, in their own files so that the driving
-// display, the cameras, the cars and the levels can change apart:
-//   gameplay_scene.cpp    the order of the parts, the manager, the world (ground and sun)
-//   gameplay_levels.cpp   the level containers: 60 level roots and 60 start points
+// display, the cameras, the cars and the levels can change apart. The parts fill the scene
+// fields every level manager shares (LevelManagerCore) and hand what is particular to one
+// manager (the level containers, the sun, the end panels' cards) back through GameplayScene,
+// so each scene's own builder gives them to its manager:
+//   gameplay_scene.cpp    the order of the parts, the world (the sun), the GameManager scenes
+//   gameplay_levels.cpp   the level containers: the mode's level roots and start points
 //   gameplay_cars.cpp     the car templates of the roster, in garage order, with the crash
 //                         detector (after the dance part, which makes its effects)
 //   gameplay_cameras.cpp  the chase camera and the level-complete camera
@@ -11,31 +14,42 @@
 //   gameplay_panels.cpp   the end panels (0, 1, 2, 5), loading, no-internet, ad-control,
 //                         confirmation and the settings panel
 //   gameplay_audio.cpp    the music tracks and the click
-//   gameplay_dance.cpp    the dance stage, its figures and skip button, the effects
+//   gameplay_dance.cpp    the effects; the dance stage, its figures and skip button
 //   gameplay_ambience.cpp the day or night look and the floor reflection
 
+#include <array>
 #include <string>
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "game/gameplay/GameManager.h"
+#include "engine/ui/graphic.h"
+#include "game/gameplay/LevelManagerCore.h"
 
 namespace game {
 class CameraMove;
-}
+class GameManager;
+}  // namespace game
 
 namespace content::gameplay {
 
 struct GameplayScene {
     engine::Scene& scene;
     engine::Entity& canvas;
-    game::GameManager& manager;
-    std::string mode;  // "Modern" or "City"
-    // Filled by the parts for the parts built after them.
-    engine::Entity* playPanel = nullptr;         // panel 3, the in-play display
+    game::LevelManagerCore& manager;
+    std::string managerClass;  // the manager's class name, which the scene's buttons call
+    std::string mode;          // the levels' mode: "Modern", "City" or "multiLevel"
+    // Filled by the parts for the parts built after them and for the scene's own builder.
+    engine::Entity* sun = nullptr;             // the directional light
+    engine::Entity* levels = nullptr;          // child L − 1 is level L's root
+    engine::Entity* levelPositions = nullptr;  // child L − 1 is level L's start point
+    engine::Entity* playPanel = nullptr;       // panel 3, the in-play display
+    engine::Text* goalHeading = nullptr;       // heads the goal card (panel 4)
+    engine::Entity* failedPopUp = nullptr;     // hidden when the level-failed panel opens
+    /// The cards of the complete, failed and pause panels (0, 1, 2), for captions.
+    std::array<engine::Entity*, 3> panelCards{};
     engine::Entity* celebrationPoint = nullptr;  // where the celebration effect plays
-    engine::Blueprint celebrationEffect;         // confetti over the parked car
-    engine::Blueprint crashEffect;               // sparks where the car hit
+    engine::Blueprint celebrationEffect{};       // confetti over the parked car
+    engine::Blueprint crashEffect{};             // sparks where the car hit
     game::CameraMove* orbit = nullptr;           // the orbit view, which reads the wheel
 };
 
@@ -49,11 +63,11 @@ inline constexpr engine::Vec4 kWarn{0.86f, 0.26f, 0.22f, 1.f};
 inline constexpr engine::Vec4 kInk{0.94f, 0.95f, 0.97f, 1.f};
 inline constexpr engine::Vec4 kCoin{1.f, 0.8f, 0.15f, 1.f};
 
-/// A button bound to GameManager.gamemanagerbtn with its name.
+/// A button bound to the manager's gamemanagerbtn with its name.
 engine::Button& managerButton(GameplayScene& g, engine::Entity& parent, const std::string& name,
                               const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
                               engine::Vec2 position = {});
-/// A button bound to another operation of GameManager.
+/// A button bound to another operation of the manager.
 engine::Button& managerOp(GameplayScene& g, engine::Entity& parent, const std::string& name,
                           const std::string& label, const std::string& operation,
                           engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
@@ -73,7 +87,13 @@ void buildHud(GameplayScene& g);
 void buildEndPanels(GameplayScene& g);
 void buildOverlays(GameplayScene& g);
 void buildAudio(GameplayScene& g);
-void buildDance(GameplayScene& g);
+/// The celebration and crash effects and the point the celebration plays at.
+void buildEffects(GameplayScene& g);
+/// The dance celebration of the level-based scenes (GameManager only).
+void buildDance(GameplayScene& g, game::GameManager& manager);
+/// A text at the top of a panel card, where a caption goes (hidden unless shown).
+engine::Text& panelCaption(GameplayScene& g, engine::Entity& card, const std::string& text,
+                           bool shown = false);
 /// The day or night look and the floor reflection (after the levels and the cameras).
 void buildAmbience(GameplayScene& g);
 
