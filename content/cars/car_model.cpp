@@ -1,6 +1,7 @@
 #include "content/cars/car_model.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "content/cars/car_meshes.h"
 #include "engine/core/scene.h"
@@ -53,6 +54,34 @@ Entity& buildWheel(Entity& root, const char* path, const Vec3& at, bool left,
     return holder;
 }
 
+// The pool the low beams throw on the ground ahead: a soft, widening fan that fades toward
+// its far end and its sides. The lamps' own light grazes the ground too flatly to show there,
+// as headlights at night must.
+std::shared_ptr<const engine::Mesh> beamPoolMesh(const CarSpec& car, float noseZ, float groundY) {
+    constexpr int kRows = 8;
+    constexpr float kAcross[] = {-1.f, -0.45f, 0.45f, 1.f};
+    constexpr float kAlpha[] = {0.f, 1.f, 1.f, 0.f};
+    const float reach = std::min(car.headLampReach * 0.45f, 14.f);
+    engine::Mesh mesh;
+    for (int r = 0; r <= kRows; ++r) {
+        const float t = static_cast<float>(r) / kRows;
+        const float halfWidth = car.size.x * (0.45f + 1.1f * t);
+        const float fade = (1.f - t) * (1.f - t) * std::min(1.f, t * 6.f + 0.3f);
+        for (int c = 0; c < 4; ++c) {
+            engine::Vertex v;
+            v.position = {kAcross[c] * halfWidth, groundY + 0.15f, noseZ + 0.2f + reach * t};
+            v.color = Vec4(1.f, 1.f, 1.f, 0.55f * fade * kAlpha[c]);
+            mesh.vertices.push_back(v);
+        }
+    }
+    for (std::uint32_t r = 0; r < kRows; ++r)
+        for (std::uint32_t c = 0; c < 3; ++c) {
+            const std::uint32_t a = r * 4 + c, b = a + 1, d = a + 4, e = d + 1;
+            mesh.indices.insert(mesh.indices.end(), {a, d, b, b, d, e});
+        }
+    return std::make_shared<const engine::Mesh>(std::move(mesh));
+}
+
 void buildLamps(Entity& root, const CarSpec& car, const CarMeshes& meshes, float groundY,
                 CarModel& model) {
     Entity& lights = part(root, "Lights");
@@ -64,6 +93,9 @@ void buildLamps(Entity& root, const CarSpec& car, const CarMeshes& meshes, float
          material(car.tailLampColor, car.name + " tail lamps lit", 0.f, "Unlit"))
         .castShadows = false;
     const Vec3 lamp = meshes.headLampPosition + Vec3(0.f, groundY, 0.f);
+    draw(part(beams, "Pool"), beamPoolMesh(car, lamp.z, groundY),
+         material(car.headLampColor, car.name + " beam pool", 0.f, "Glow"))
+        .castShadows = false;
     for (float side : {-1.f, 1.f}) {
         Entity& beam = part(beams, side < 0 ? "BeamLeft" : "BeamRight",
                             {lamp.x * side, lamp.y, lamp.z + 0.05f});
@@ -71,7 +103,7 @@ void buildLamps(Entity& root, const CarSpec& car, const CarMeshes& meshes, float
         auto& l = beam.addComponent<engine::Light>();
         l.type = engine::LightType::Spot;
         l.color = car.headLampColor;
-        l.intensity = 1.8f;
+        l.intensity = 3.2f;  // bright enough to light the ground they graze
         l.range = car.headLampReach;
         l.spotAngle = 60.f;
     }

@@ -6,7 +6,8 @@
 // Shaders: "Standard" (lit by the sun and the lamps, shadowed), "Unlit" (its colour and
 // texture only), "ReflectiveFloor" (Standard; a camera's reflection drawn through
 // ImmediateQuads with it shows only on its pixels, with "_reflectionfactor" as strength),
-// "Transparent" (Standard, alpha-blended, drawn after the opaque surfaces).
+// "Transparent" (Standard, alpha-blended, drawn after the opaque surfaces), "Glow" (Unlit,
+// alpha-blended like Transparent: light pools and beams).
 
 #include <map>
 #include <memory>
@@ -55,7 +56,7 @@ class Material {
     /// A copy with the same values: a renderer's own instance.
     std::shared_ptr<Material> clone() const { return std::make_shared<Material>(*this); }
 
-    bool isTransparent() const { return shader == "Transparent"; }
+    bool isTransparent() const { return shader == "Transparent" || shader == "Glow"; }
 
   private:
     std::map<std::string, Vec4, std::less<>> colors_;

@@ -22,8 +22,8 @@ void applySky(bool night) {
     }
     r.skyTop = {0.01f, 0.015f, 0.04f};
     r.skyHorizon = {0.05f, 0.07f, 0.13f};
-    r.ambientSky = {0.07f, 0.08f, 0.13f};
-    r.ambientGround = {0.03f, 0.03f, 0.04f};
+    r.ambientSky = {0.12f, 0.13f, 0.2f};  // moonlight: the cars still read by colour
+    r.ambientGround = {0.04f, 0.04f, 0.05f};
     r.fogStart = 30.f;
     r.fogEnd = 160.f;
 }

@@ -82,6 +82,10 @@ void PlanerReflectionManager::onPostRender(engine::Camera& main) {
     mirror->targetTexture = m_RenderTarget;
     // What lies far off shows in the floor as a few blurred pixels: not worth drawing twice.
     mirror->farClipPlane = std::min(main.farClipPlane, reflectionDistance);
+    // The mirrored sky is left out (cleared to nothing): the floor keeps its own colour and
+    // shows what stands on it, as polished asphalt does, instead of turning sky-blue.
+    mirror->clearFlags = engine::CameraClear::SolidColor;
+    mirror->backgroundColor = engine::Vec4(0.f);
     placeMirroredCamera(main, *mirror);
     mirror->render();
     drawReflection();

@@ -18,7 +18,7 @@ constexpr int kMaxLamps = 4;
 constexpr GLint kShadowUnit = 1;
 
 bool isUnlit(const Material& m) {
-    return m.shader == "Unlit";
+    return m.shader == "Unlit" || m.shader == "Glow";
 }
 bool isReflectiveFloor(const Material& m) {
     return m.shader == "ReflectiveFloor";
@@ -136,7 +136,7 @@ void GlBackend::clearFor(const CameraView& view, const Binding& b) {
     glStencilMask(0xFF);
     GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (view.clear == CameraClear::SolidColor) {
-        glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.f);
+        glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
         bits |= GL_COLOR_BUFFER_BIT;
     } else if (view.clear == CameraClear::Skybox) {
         // Below the horizon the sky is its horizon colour; above it, drawSky paints rows.
