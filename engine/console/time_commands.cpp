@@ -29,7 +29,7 @@ CommandResult wait(ConsoleContext& ctx, const CommandArgs& a) {
     auto v = readNumber(a[1], {0, longest, "a number of seconds"}, why);
     if (!v) {
         return CommandResult::failure(
-            cat(why, " (at ", numberText(ctx.framesPerSecond()), " frames per second)"));
+            cat(why, " (at ", doubleToString(ctx.framesPerSecond()), " frames per second)"));
     }
     ctx.runFor(*v);
     return CommandResult::success();

@@ -1,8 +1,5 @@
 #include "engine/core/number_check.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/core/strings.h"
 
 namespace engine {
@@ -15,18 +12,12 @@ std::string refusal(std::string_view text, std::string_view what, const std::str
 
 }  // namespace
 
-std::string numberText(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
-}
-
 std::optional<double> readNumber(std::string_view text, const NumberRange& range,
                                  std::string& why) {
     const std::optional<double> v = parseDouble(text);
     // Written so that NaN fails too.
     if (v && *v >= range.lo && *v <= range.hi) return v;
-    why = refusal(text, range.what, numberText(range.lo), numberText(range.hi));
+    why = refusal(text, range.what, doubleToString(range.lo), doubleToString(range.hi));
     return std::nullopt;
 }
 

@@ -29,7 +29,4 @@ std::optional<double> readNumber(std::string_view text, const NumberRange& range
 std::optional<long long> readWholeNumber(std::string_view text, long long lo, long long hi,
                                          std::string_view what, std::string& why);
 
-/// The shortest decimal text that reads back as value ("0.5", "35791394", "1e+20").
-std::string numberText(double value);
-
 }  // namespace engine

@@ -28,7 +28,7 @@ TEST(AppOptions, NumbersOutsideWhatTheySetAreRefusedNamingOptionAndValue) {
         {{"--seed", "nan"}, "--seed: 'nan' is not a whole number"},
         {{"--seed", "1e30"}, "--seed: '1e30' is not a whole number"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number"},
-        {{"--seconds", "inf"}, "--seconds: 'inf' is not a number of seconds from 0 to 1e+09"},
+        {{"--seconds", "inf"}, "--seconds: 'inf' is not a number of seconds from 0 to 1000000000"},
         {{"--seconds", "nan"}, "--seconds: 'nan' is not a number of seconds"},
         {{"--frames", "2147483648"}, "--frames: '2147483648' is not a whole number of frames"},
     };
