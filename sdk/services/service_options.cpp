@@ -28,10 +28,13 @@ ServiceOptions ServiceOptions::parseKeepingGood(const std::vector<std::string>& 
             continue;
         }
         std::string reason;
-        if (engine::UrlCheck::scheme(value) != "file" &&
-            !engine::UrlCheck::isWebAddress(value, &reason)) {
+        const std::string scheme = engine::UrlCheck::scheme(value);
+        if (scheme != "file" && !engine::UrlCheck::isWebAddress(value, &reason)) {
+            // The reason only adds to a web address that is wrong in itself.
+            const bool web = scheme == "http" || scheme == "https";
             problems.push_back("--remote-config '" + value +
-                               "' is not an http, https or file address: " + reason);
+                               "' is not an http, https or file address" +
+                               (web ? ": " + reason : std::string()));
             continue;
         }
         o.remoteConfigUrl = value;

@@ -49,11 +49,11 @@ TEST(AppOptions, NumbersOutsideWhatTheySetAreRefusedNamingOptionAndValue) {
 TEST(AppOptions, ABadServiceOptionIsRefusedAndTheGoodOnesAreAllKept) {
     std::string error;
     EXPECT_FALSE(parse({"--remote-config", "javascript:alert(1)", "--offline"}, error));
-    EXPECT_EQ(error.rfind("--remote-config 'javascript:alert(1)' is not an http, https or file "
-                          "address",
-                          0),
-              0u)
-        << error;
+    EXPECT_EQ(error, "--remote-config 'javascript:alert(1)' is not an http, https or file address");
+    EXPECT_FALSE(parse({"--remote-config", "http://", "--offline"}, error));
+    EXPECT_EQ(error,
+              "--remote-config 'http://' is not an http, https or file address: the "
+              "address has no host");
     auto o = parse({"--remote-config", "http://127.0.0.1:9/c.json", "--offline"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->passThrough, (std::vector<std::string>{"--remote-config",
