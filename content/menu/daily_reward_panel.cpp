@@ -44,8 +44,8 @@ void buildDailyRewardPanel(MenuScene& m) {
         buildDayTile(m, p, day, calendar);
     calendar.statusText =
         Ref<engine::Text>(uiText(m.scene, "Status", p, "", {0.5f, 0.36f}, {1200, 70}, {}, 48.f));
-    engine::Button& claim =
-        uiButton(m.scene, "Claim", p, "CLAIM", {0.5f, 0.24f}, {360, 110}, {}, "", "");
+    engine::Button& claim = uiButton(
+        m.scene, "Claim", p, {.label = "CLAIM", .anchor = {0.5f, 0.24f}, .size = {360, 110}});
     claim.onClick = {{"DailyRewardCalendar", "Claim", {}, Ref<engine::Component>(calendar)}};
     calendar.claimButton = Ref<engine::Button>(claim);
     // Top left, where every screen has its way back (the coin bar holds the top right).

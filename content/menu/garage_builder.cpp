@@ -114,8 +114,11 @@ void buildBuyControls(MenuScene& m, engine::Entity& parent) {
     engine::Entity& buy = uiObject(m.scene, "BuyControls", parent, {0.5f, 0.22f}, {900, 120});
     menuOp(m, buy, "BuyWithCoins", "BUY", "buyThisCar", {0.25f, 0.5f}, {360, 110});
     // The watch-video button asks for a rewarded view that pays out as a car unlock.
-    engine::Button& video = uiButton(m.scene, "WatchVideo", buy, "", {0.75f, 0.5f}, {420, 110}, {},
-                                     "SetRewardType", "SetCurrentRewardAdType");
+    engine::Button& video = uiButton(m.scene, "WatchVideo", buy,
+                                     {.anchor = {0.75f, 0.5f},
+                                      .size = {420, 110},
+                                      .className = "SetRewardType",
+                                      .operation = "SetCurrentRewardAdType"});
     video.entity().getComponent<engine::Image>()->color = kCalm;
     auto& reward = video.entity().addComponent<game::SetRewardType>();
     reward.currentRewardAdType = game::RewardAdType::unlockCar;

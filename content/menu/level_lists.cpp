@@ -52,10 +52,14 @@ engine::Entity& buildList(MenuScene& m, engine::Entity& parent, const ListLayout
     rect.setOffsetMax({(static_cast<float>(levels) + 2 * kLeadingSlots) * spacing, viewHeight / 2});
     for (int level = 1; level <= levels; ++level) {
         const float x = (kLeadingSlots + static_cast<float>(level) - 0.5f) * spacing;
-        engine::Button& button =
-            uiButton(m.scene, engine::cat("Level", level), content, std::to_string(level),
-                     {0.f, 0.5f}, {list.buttonSize, list.buttonSize}, {x, 0.f}, "MenuManager",
-                     list.operation, std::to_string(level));
+        engine::Button& button = uiButton(m.scene, engine::cat("Level", level), content,
+                                          {.label = std::to_string(level),
+                                           .anchor = {0.f, 0.5f},
+                                           .size = {list.buttonSize, list.buttonSize},
+                                           .position = {x, 0.f},
+                                           .className = "MenuManager",
+                                           .operation = list.operation,
+                                           .argument = std::to_string(level)});
         button.interactable = false;
     }
     auto& scroll = view.addComponent<engine::ScrollView>();

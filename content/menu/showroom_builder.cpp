@@ -22,7 +22,13 @@ constexpr Vec2 kBarSize{1100.f, 200.f};
 engine::Button& showroomButton(MenuScene& m, engine::Entity& parent, const std::string& name,
                                const std::string& label, const char* cls, const char* op,
                                Vec2 anchor, Vec2 size, const std::string& argument = {}) {
-    engine::Button& b = uiButton(m.scene, name, parent, label, anchor, size, {}, cls, op, argument);
+    engine::Button& b = uiButton(m.scene, name, parent,
+                                 {.label = label,
+                                  .anchor = anchor,
+                                  .size = size,
+                                  .className = cls,
+                                  .operation = op,
+                                  .argument = argument});
     labelSize(b, size.y * 0.38f);
     return b;
 }

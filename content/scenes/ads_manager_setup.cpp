@@ -63,8 +63,13 @@ engine::Ref<engine::Entity> notice(engine::Scene& scene, engine::Entity& canvas,
     text.bold = true;
     uiText(scene, "Detail", box, detail, {0.5f, 0.5f}, {820, 80}, {}, 38.f).color = {0.8f, 0.83f,
                                                                                      0.9f, 1.f};
-    uiButton(scene, "Close", box, "OK", {0.5f, 0.2f}, {320, 110}, {}, "AdsManager", "closeBtn",
-             closeName);
+    uiButton(scene, "Close", box,
+             {.label = "OK",
+              .anchor = {0.5f, 0.2f},
+              .size = {320, 110},
+              .className = "AdsManager",
+              .operation = "closeBtn",
+              .argument = closeName});
     panel.setActive(false);
     return engine::Ref<engine::Entity>(panel);
 }

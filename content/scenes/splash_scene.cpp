@@ -60,8 +60,12 @@ void buildSplashUi(engine::Scene& scene, game::LoadScene& splash) {
     uiText(scene, "LoadingLabel", loading, "Loading...", {0.5f, 0.5f}, {900, 60}, {}, 44.f);
 
     engine::Entity& tap = uiObject(scene, "TapToStart", canvas, {0.5f, 0.22f}, {900, 140});
-    engine::Button& button = uiButton(scene, "Loadbtn", tap, "TAP TO START", {0.5f, 0.5f},
-                                      {700, 130}, {}, "LoadScene", "LoadScene1");
+    engine::Button& button = uiButton(scene, "Loadbtn", tap,
+                                      {.label = "TAP TO START",
+                                       .anchor = {0.5f, 0.5f},
+                                       .size = {700, 130},
+                                       .className = "LoadScene",
+                                       .operation = "LoadScene1"});
     button.interactable = false;
     tap.setActive(false);
 

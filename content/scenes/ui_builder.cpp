@@ -47,16 +47,28 @@ engine::Text& uiText(engine::Scene& scene, const std::string& name, engine::Enti
 }
 
 engine::Button& uiButton(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                         const UiButtonDef& def) {
+    engine::Entity& e = uiObject(scene, name, parent, def.anchor, def.size, def.position);
+    e.addComponent<engine::Image>().color = {0.96f, 0.62f, 0.1f, 1.f};
+    auto& button = e.addComponent<engine::Button>();
+    button.bind(def.className, def.operation, def.argument);
+    uiText(scene, "Label", e, def.label, {0.5f, 0.5f}, def.size, {}, def.size.y * 0.45f).color = {
+        0.1f, 0.1f, 0.12f, 1.f};
+    return button;
+}
+
+engine::Button& uiButton(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                          const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
                          engine::Vec2 position, const std::string& className,
                          const std::string& operation, const std::string& argument) {
-    engine::Entity& e = uiObject(scene, name, parent, anchor, size, position);
-    e.addComponent<engine::Image>().color = {0.96f, 0.62f, 0.1f, 1.f};
-    auto& button = e.addComponent<engine::Button>();
-    button.bind(className, operation, argument);
-    uiText(scene, "Label", e, label, {0.5f, 0.5f}, size, {}, size.y * 0.45f).color = {0.1f, 0.1f,
-                                                                                      0.12f, 1.f};
-    return button;
+    return uiButton(scene, name, parent,
+                    {.label = label,
+                     .anchor = anchor,
+                     .size = size,
+                     .position = position,
+                     .className = className,
+                     .operation = operation,
+                     .argument = argument});
 }
 
 }  // namespace content
