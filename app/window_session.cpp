@@ -31,7 +31,6 @@
 namespace app {
 namespace {
 
-constexpr int kNoticeLayer = 400;
 constexpr int kAdLayer = 500;
 constexpr int kConsoleLayer = 1000;
 
@@ -47,13 +46,11 @@ void fail(const std::string& what) {
 
 }  // namespace
 
-WindowSession::WindowSession(GameSession& session)
-    : session_(session), saveNotice_(session.prefs(), session.engine()) {}
+WindowSession::WindowSession(GameSession& session) : session_(session) {}
 
 WindowSession::~WindowSession() {
     engine::OverlayLayer::global().remove(&console_);
     engine::OverlayLayer::global().remove(&ads_);
-    engine::OverlayLayer::global().remove(&saveNotice_);
     if (auto* in = session_.engine().module<engine::InputModule>()) in->setSource(nullptr);
     // GL objects go while the context is still there.
     if (auto* r = session_.engine().module<engine::RenderModule>()) r->setBackend(nullptr);
@@ -286,7 +283,6 @@ int WindowSession::run() {
     updateScreenSize();
     e.module<engine::InputModule>()->setSource(input_.get());
     e.addModule(std::make_unique<DeviceAxesFeed>());
-    engine::OverlayLayer::global().add(&saveNotice_, kNoticeLayer);
     engine::OverlayLayer::global().add(&ads_, kAdLayer);
     engine::OverlayLayer::global().add(&console_, kConsoleLayer);
     sdk::AdSandbox::instance().edit([](sdk::SandboxConfig& c) { c.autoEnd = false; });

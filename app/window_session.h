@@ -21,7 +21,6 @@
 #include "app/ad_overlay.h"
 #include "app/console_overlay.h"
 #include "app/game_session.h"
-#include "app/save_notice_overlay.h"
 
 namespace engine {
 class GlBackend;
@@ -73,7 +72,6 @@ class WindowSession {
     std::unique_ptr<engine::SdlInputSource> input_;
     ConsoleOverlay console_;
     AdOverlay ads_;
-    SaveNoticeOverlay saveNotice_;
     bool quit_ = false;
     bool emptyFrames_ = false;
     bool screenshotFailed_ = false;

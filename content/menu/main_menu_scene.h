@@ -9,4 +9,9 @@ namespace content {
 
 void buildMainMenu(engine::Scene& scene);
 
+/// The line the main page shows under its title while the save file cannot be read (the run
+/// plays on, but nothing it does is saved).
+inline constexpr const char* kSaveNoticeText =
+    "Progress will not be saved this run: the save file cannot be read";
+
 }  // namespace content

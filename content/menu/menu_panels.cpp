@@ -1,9 +1,12 @@
 // The main panel, settings, exit confirmation, the pop-ups, the coin bar, the loading panel
 // and the menu's sound sources.
 
+#include "content/menu/main_menu_scene.h"
 #include "content/menu/menu_scene_parts.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/audio/procedural_clips.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 
@@ -77,6 +80,13 @@ void buildMainPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "MainPanel", kBackdrop, true);
     m.menu.MainmenuPanels[game::MenuManager::kMainPanel] = Ref<engine::Entity>(p);
     title(m, p, "PARKADE");
+    // Between the title and "Play", clear of the native ad card on the left and of the
+    // banner: shown while the save file cannot be read.
+    engine::Image& notice =
+        uiImage(m.scene, "SaveNotice", p, {0.5f, 0.74f}, {900, 50}, {0.f, 0.f, 0.f, 0.55f});
+    uiText(m.scene, "Text", notice.entity(), kSaveNoticeText, {0.5f, 0.5f}, {900, 50}, {}, 28.f)
+        .color = {1.f, 0.85f, 0.4f, 1.f};
+    notice.entity().setActive(!engine::Prefs::store().keepsProgress());
     // "Play" leads on to the garage.
     engine::Button& play = menuButton(m, p, "Play", "PLAY", {0.5f, 0.62f}, {560, 140});
     play.bind("MenuManager", "SetFalse", kMainPanelPath);

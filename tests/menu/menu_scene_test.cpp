@@ -145,5 +145,25 @@ TEST_F(MenuScene, TheShowroomCameraIsTheMainCamera) {
     EXPECT_EQ(engine::Camera::main()->entity().name(), "MainCamera");
 }
 
+// While the save file cannot be read the main page says, under its title, that this run keeps
+// no progress; with a readable save it says nothing. (menu_ads_clear.pks keeps the line clear
+// of the ads.)
+TEST_F(MenuScene, TheMainPageSaysProgressIsNotKeptOnlyWhileTheSaveCannotBeRead) {
+    const auto unreadable = dataDir / "prefs.txt";
+    std::filesystem::create_directories(unreadable);  // a folder where the file should be
+    for (bool readable : {false, true}) {
+        SCOPED_TRACE(readable ? "readable save" : "unreadable save");
+        store.open((readable ? dataDir / "other.txt" : unreadable).string());
+        ASSERT_EQ(store.keepsProgress(), readable);
+        startMenu();
+        engine::Entity* notice = engine->findPath("/MenuCanvas/MainPanel/SaveNotice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->activeInHierarchy(), !readable);
+        auto* text = notice->getComponentInChildren<engine::Text>(true);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, content::kSaveNoticeText);
+    }
+}
+
 }  // namespace
 }  // namespace menutest

@@ -10,6 +10,10 @@ scene MainMenu
 wait 3
 expect showing mobileads banner yes
 expect ads-clear 1280x720 1920x1080
+# The main page's line that progress is not kept, shown while the save cannot be read.
+call MenuManager.SetTrue /MenuCanvas/MainPanel/SaveNotice
+expect ads-clear 1280x720 1920x1080
+call MenuManager.SetFalse /MenuCanvas/MainPanel/SaveNotice
 
 # The exit confirmation shows the rectangle at top-left.
 press MenuManager.MainMenubtn QuitSetting
