@@ -17,6 +17,7 @@
 #include "game/gameplay/FreeModeManager.h"
 #include "game/gameplay/GamPlayUIHandler.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/GameManagerMultiLevel.h"
 #include "game/gameplay/GoCr.h"
 #include "game/gameplay/HeadLightHandler.h"
 #include "game/gameplay/PlanerReflectionManager.h"
@@ -64,6 +65,7 @@ void registerGameClasses() {
     GameManager::registerClass();
     FreeModeManager::registerClass();  // after GameManager, which registers the shared core
     FreeDriveBay::registerClass();
+    GameManagerMultiLevel::registerClass();
     cardetection::registerClass();
     Revive::registerClass();
     GoCr::registerClass();

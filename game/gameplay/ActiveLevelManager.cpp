@@ -1,13 +1,14 @@
 #include "game/gameplay/ActiveLevelManager.h"
 
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/GameManagerMultiLevel.h"
 
 namespace game {
 namespace {
 
-// The multi-level manager of the mode "multiLevel"; null until that mode has its manager.
+// The multi-level manager of the mode "multiLevel", while its scene is loaded.
 LevelManagerCore* multiLevelManager() {
-    return nullptr;
+    return GameManagerMultiLevel::_instance;
 }
 
 }  // namespace

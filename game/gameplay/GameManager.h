@@ -132,7 +132,6 @@ class GameManager : public LevelManagerCore {
     engine::Routine pauseRoutine();
     engine::Routine danceCelebration();
     void openCompletePanel();
-    void offerAdControlPanel();
     void setDance(const char* flag);
     void playMusicFromStart();
 

@@ -105,12 +105,6 @@ void GameManager::StopCouroutineComplete() {
     showAll(CompBtns);
 }
 
-void GameManager::offerAdControlPanel() {
-    invokeLater("setAdControlCloseBtn", 2.f, [this] { setAdControlCloseBtn(); });
-    setText(noOfAdsLeft, "WATCH ADS " + std::to_string(PlayerState::get(keys::WatchAds)) + "/5");
-    show(adsControlPanel);
-}
-
 // --- Failure -----------------------------------------------------------------------------
 
 engine::Routine GameManager::failRoutine() {

@@ -158,6 +158,12 @@ void LevelManagerCore::showCompleteLook() {
     show(LevelCompletestars);
 }
 
+void LevelManagerCore::offerAdControlPanel() {
+    invokeLater("setAdControlCloseBtn", 2.f, [this] { setAdControlCloseBtn(); });
+    setText(noOfAdsLeft, "WATCH ADS " + std::to_string(PlayerState::get(keys::WatchAds)) + "/5");
+    show(adsControlPanel);
+}
+
 // --- Reward hooks ----------------------------------------------------------------------
 
 void LevelManagerCore::updateCoinsAfterReward() {

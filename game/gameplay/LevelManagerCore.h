@@ -207,6 +207,8 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     /// The New small banner and its frame, when the remote flag asks for them.
     void showNewBannerWithFrame();
     void showCompleteLook();  // LevelCompleteCamera and LevelCompletestars
+    /// The ad-control panel with its counter, and its close button 2 s later.
+    void offerAdControlPanel();
 
     void click();
     void logLevelEvent(const std::string& status);
