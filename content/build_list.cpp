@@ -6,8 +6,8 @@
 #include "content/levels/level_map_scene.h"
 #include "content/levels/level_root.h"
 #include "content/menu/main_menu_scene.h"
+#include "content/multilevel/multilevel_scene.h"
 #include "content/samples/render_sample.h"
-#include "content/scenes/placeholder_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "content/test_drive/test_drive_scene.h"
 
@@ -20,11 +20,9 @@ void registerContentClasses() {
 
 std::vector<engine::SceneEntry> gameScenes() {
     return {
-        {0, "Splash", buildSplash},
-        {1, "MainMenu", buildMainMenu},
-        {2, "Gameplay", buildGameplay},
-        {3, "GameplayCity", buildGameplayCity},
-        {4, "multiLevel", placeholderScene("multiLevel")},
+        {0, "Splash", buildSplash},         {1, "MainMenu", buildMainMenu},
+        {2, "Gameplay", buildGameplay},     {3, "GameplayCity", buildGameplayCity},
+        {4, "multiLevel", buildMultiLevel},
     };
 }
 

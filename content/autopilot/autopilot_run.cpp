@@ -18,7 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "game/gameplay/cardetection.h"
-#include "game/shell/LevelSelection.h"
+#include "game/shell/GameModes.h"
 #include "vehicle/chase_camera.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -44,11 +44,6 @@ Entity* placeCar(engine::Scene& s, const LevelData& level, Entity& start) {
     const CarGeometry geometry = carGeometryOf(carDefinitionFor(spec));
     car.addComponent<AutopilotDriver>(level, geometry, planRoute(level, geometry));
     return &car;
-}
-
-// The level scene of a mode that has one.
-const char* levelSceneOf(const std::string& mode) {
-    return mode == "Modern" ? "Gameplay" : mode == "City" ? "GameplayCity" : nullptr;
 }
 
 void addSunAndCamera(engine::Scene& s, Entity* car) {
@@ -93,18 +88,20 @@ engine::SceneEntry autopilotSceneEntry() {
 }
 
 bool startAutopilot(engine::Engine& engine, const std::string& mode, int number, std::string& why) {
-    const char* scene = levelSceneOf(mode);
-    if (!scene) {
+    // A mode of the game plays in its own level scene; anything else in the stand-in.
+    const game::GameMode* played = game::findGameMode(mode);
+    if (!played || !engine.findEntry(played->sceneName)) {
         AutopilotRequest::instance() = {mode, number};
         return engine.loadSceneNow("AutopilotRun");
     }
+    const std::string scene(played->sceneName);
     const LevelLoad load = loadBundledLevel(mode, number);
     if (!load.ok()) {
         why = load.firstError();
         return false;
     }
     engine::Prefs::setString("thisModeSelected", mode);
-    game::LevelSelection::levelselectionnumber = number;
+    *played->chosenLevel = number;
     if (!engine.loadSceneNow(scene)) {
         why = engine::cat("no scene ", scene);
         return false;
