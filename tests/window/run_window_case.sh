@@ -78,7 +78,66 @@ case "$case_name" in
     else
       grep -q "HandleRewardedAdRewarded event received. Give Reward To User" "$work/err" \
         || fail "the reward did not land"
+      "$checker" "$work/shot.png" coinsdoubled || fail "the screenshot does not show the coins-doubled panel"
     fi
+    ;;
+  coinsdoubled)
+    # A won level: the end panel's interstitial is closed, the double-coins button asks for a
+    # video, which plays to its end and is closed; the balance doubles and the coins-doubled
+    # panel opens over the end panel, with no ad over it (the rectangle hides while it is open).
+    printf '{"all": {"fill": true, "latency": [0.3, 0.8], "viewLength": 2}}\n' >"$work/sandbox.json"
+    lines='wait 2\npref string thisModeSelected Modern\nset field MenuManager.levelselectionnumber 1\n'
+    lines+='set field FirebaseManager.danceobj false\nscene Gameplay\nwait 0.5\npref int Winscore 1250\n'
+    lines+='set field GameManager.iswin true\nwait 4.5\nads close\nwait 0.5\n'
+    lines+='press GameManager.gamemanagerbtn Rewarded\nwait 3\nads close\nwait 0.5\n'
+    lines+='expect pref Winscore 2900\nexpect active /AdsManager/AdsCanvas/CoinsDoubled true\n'
+    printf "$lines" >"$work/lines"
+    "${xvfb[@]}" "$parkade" --data-dir "$work/data" --ads-sandbox "$work/sandbox.json" \
+      --console "$work/lines" --screenshot "$work/shot.png" --frames 760 \
+      >"$work/out" 2>"$work/err" || fail "parkade exited $?"
+    ! grep -q "console line failed" "$work/err" || fail "a console line failed"
+    grep -q "HandleRewardedAdRewarded event received. Give Reward To User" "$work/err" \
+      || fail "the reward did not land"
+    "$checker" "$work/shot.png" coinsdoubled || fail "the screenshot does not show the coins-doubled panel"
+    ;;
+  appfocus)
+    # The window's input focus is the app's foreground. With the remote appopenad on, the
+    # first app-open ad shows as soon as it loads; once it is closed, the window losing the
+    # focus (to the root window) and gaining it again shows the next one. With it off (its
+    # default), nothing follows the focus.
+    sed 's/"appopenad": false/"appopenad": true/' "$PARKADE_DATA/sdk/remote_config.json" >"$work/remote_on.json"
+    printf 'wait 4\nads close\n' >"$work/lines"
+    for flag in on off; do
+      remote=()
+      [[ $flag == on ]] && remote=(--remote-config "file://$work/remote_on.json")
+      "${xvfb[@]}" bash -c '
+        until_logged() { for _ in $(seq 200); do grep -q "$1" "$log" && return 0; sleep 0.1; done; return 1; }
+        focus() { xdotool windowfocus "$1"; for _ in $(seq 50); do [[ $(xdotool getwindowfocus) == "$1" ]] && return 0; sleep 0.1; done; return 1; }
+        parkade=$1 work=$2 flag=$3; shift 3
+        log=$work/err_$flag
+        "$parkade" --data-dir "$work/data_$flag" --console "$work/lines" "$@" >"$work/out_$flag" 2>"$log" &
+        game=$!
+        until_logged "Sound:" || exit 3
+        if [[ $flag == on ]]; then until_logged "Closed app open ad" || exit 4; else sleep 5; fi
+        sleep 1
+        window=$(xdotool search --name Parkade | head -1)
+        root=$(xwininfo -root | awk "/Window id/ {print \$4}")
+        focus "$(printf %d "$root")" || exit 5
+        sleep 1
+        focus "$window" || exit 6
+        sleep 2
+        kill -TERM $game
+        wait $game' _ "$parkade" "$work" $flag "${remote[@]}" || fail "the $flag run exited $?"
+    done
+    grep -q "Displayed app open ad" "$work/err_on" || fail "the first app-open ad did not show"
+    grep -q "App State is Background" "$work/err_on" || fail "losing the focus was not the background"
+    grep -q "App State is Foreground" "$work/err_on" || fail "gaining the focus was not the foreground"
+    background=$(grep -n "App State is Background" "$work/err_on" | head -1 | cut -d: -f1)
+    second=$(grep -n "Displayed app open ad" "$work/err_on" | sed -n 2p | cut -d: -f1)
+    [[ -n $background && -n $second && $background -lt $second ]] \
+      || fail "coming back to the foreground did not show the next app-open ad"
+    ! grep -q "App State is" "$work/err_off" || fail "with appopenad off the focus was followed"
+    ! grep -q "App Open" "$work/err_off" || fail "with appopenad off an app-open ad loaded"
     ;;
   quickclick)
     # TAP TO START on the splash, then GARAGE on the menu, each clicked as a touchpad's

@@ -13,7 +13,8 @@
 // ad's corner stays clear) with its orange title and buttons.
 //
 // With rewarded: a rewarded ad's dark backdrop, its yellow countdown at the top centre and
-// its grey skip button in the corner, where the overlay layout puts them.
+// its grey skip button in the corner, where the overlay layout puts them. With coinsdoubled:
+// the coins-doubled notice in the middle with its title and button, and no ad over it.
 //
 //   screenshot_check SHOT.png
 //       [sample|testdrive|level|levelcomplete|console|interstitial|rewarded]
@@ -162,17 +163,52 @@ int checkLevelComplete(const Picture& pic) {
     return failures == 0 ? 0 : 1;
 }
 
+// The coins-doubled notice: its dark box in the middle of the screen (900×500 reference
+// pixels of the 1920×1080 canvas), its gold title at the top, its orange OK button at the
+// bottom, and no ad's card colour over the box or anywhere above the bottom banner's strip
+// (the rectangle stays hidden while the notice is open).
+int checkCoinsDoubled(const Picture& pic) {
+    const engine::Vec3 boxColour(0.12f, 0.14f, 0.2f);
+    const engine::Vec3 adAccent(0.13f, 0.45f, 0.93f);
+    const int left = 340, right = 940, top = 194, bottom = 527;
+    int box = 0, area = 0, title = 0, ok = 0, adOverBox = 0, adAbove = 0;
+    for (int y = 0; y < pic.h; ++y)
+        for (int x = 0; x < pic.w; ++x) {
+            const engine::Vec3 c = pic.at(x, y);
+            const bool isAd = glm::distance(c, adAccent) < 0.12f;
+            if (y < 600 && isAd) ++adAbove;
+            if (x < left || x >= right || y < top || y >= bottom) continue;
+            ++area;
+            if (isAd) ++adOverBox;
+            if (glm::distance(c, boxColour) < 0.06f) ++box;
+            if (y < 330 && c.r > 0.9f && c.g > 0.7f && c.g < 0.9f && c.b < 0.35f) ++title;
+            if (y >= 420 && isOrange(c)) ++ok;
+        }
+    std::printf(
+        "coins doubled: box %.0f%% of its rect, %d title and %d button pixels, %d ad pixels "
+        "over it, %d above the banner strip\n",
+        100.0 * box / area, title, ok, adOverBox, adAbove);
+    check(box > area * 0.4, "the notice's box in the middle");
+    check(title > 1500, "its gold title");
+    check(ok > 6000, "its orange OK button");
+    check(adOverBox == 0, "no ad over the notice");
+    check(adAbove < 200, "no ad above the bottom banner's strip");
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 3 ? argv[2] : "sample";
-    const std::set<std::string> modes{"sample",        "testdrive", "level",        "levelleft",
-                                      "levelcomplete", "console",   "interstitial", "rewarded"};
+    const std::set<std::string> modes{"sample",       "testdrive",     "level",
+                                      "levelleft",    "levelcomplete", "console",
+                                      "interstitial", "rewarded",      "coinsdoubled"};
     if ((argc != 2 && argc != 3) || !modes.count(mode)) {
         std::fprintf(
             stderr,
             "usage: screenshot_check SHOT.png "
-            "[sample|testdrive|level|levelleft|levelcomplete|console|interstitial|rewarded]\n");
+            "[sample|testdrive|level|levelleft|levelcomplete|console|interstitial|rewarded|"
+            "coinsdoubled]\n");
         return 2;
     }
     Picture pic;
@@ -181,6 +217,7 @@ int main(int argc, char** argv) {
     check(pic.px && pic.w == 1280 && pic.h == 720, "a 1280x720 PNG");
     if (!pic.px) return 1;
 
+    if (mode == "coinsdoubled") return checkCoinsDoubled(pic);
     if (mode == "rewarded") {
         const engine::Vec2 screen(1280.f, 720.f);
         const float k = sdk::AdOverlayLayout::pixelsPerPoint(screen);
