@@ -102,34 +102,41 @@ case "$case_name" in
     ;;
   appfocus)
     # The window's input focus is the app's foreground. With the remote appopenad on, the
-    # first app-open ad shows as soon as it loads; once it is closed, the window losing the
-    # focus (to the root window) and gaining it again shows the next one. With it off (its
-    # default), nothing follows the focus.
+    # first app-open ad shows as soon as it loads; the player closes it with its corner button
+    # (AdOverlayLayout::cornerButton at 1280x720); the window losing the focus (to the root
+    # window) and gaining it again then shows the next one. With it off (its default), nothing
+    # follows the focus.
     sed 's/"appopenad": false/"appopenad": true/' "$PARKADE_DATA/sdk/remote_config.json" >"$work/remote_on.json"
-    printf 'wait 4\nads close\n' >"$work/lines"
     for flag in on off; do
       remote=()
       [[ $flag == on ]] && remote=(--remote-config "file://$work/remote_on.json")
       "${xvfb[@]}" bash -c '
-        until_logged() { for _ in $(seq 200); do grep -q "$1" "$log" && return 0; sleep 0.1; done; return 1; }
+        until_logged() { for _ in $(seq 250); do grep -q "$1" "$log" && return 0; sleep 0.1; done; return 1; }
+        shown_twice() { for _ in $(seq 250); do [[ $(grep -c "Displayed app open ad" "$log") -ge 2 ]] && return 0; sleep 0.1; done; return 1; }
         focus() { xdotool windowfocus "$1"; for _ in $(seq 50); do [[ $(xdotool getwindowfocus) == "$1" ]] && return 0; sleep 0.1; done; return 1; }
         parkade=$1 work=$2 flag=$3; shift 3
         log=$work/err_$flag
-        "$parkade" --data-dir "$work/data_$flag" --console "$work/lines" "$@" >"$work/out_$flag" 2>"$log" &
+        "$parkade" --data-dir "$work/data_$flag" "$@" >"$work/out_$flag" 2>"$log" &
         game=$!
         until_logged "Sound:" || exit 3
-        if [[ $flag == on ]]; then until_logged "Closed app open ad" || exit 4; else sleep 5; fi
+        if [[ $flag == on ]]; then
+          until_logged "Displayed app open ad" || exit 4
+          sleep 0.5
+          xdotool mousemove 1235 45 click 1
+          until_logged "Closed app open ad" || exit 5
+        else
+          sleep 5
+        fi
         sleep 1
         window=$(xdotool search --name Parkade | head -1)
         root=$(xwininfo -root | awk "/Window id/ {print \$4}")
-        focus "$(printf %d "$root")" || exit 5
+        focus "$(printf %d "$root")" || exit 6
         sleep 1
-        focus "$window" || exit 6
-        sleep 2
+        focus "$window" || exit 7
+        if [[ $flag == on ]]; then shown_twice || exit 8; else sleep 2; fi
         kill -TERM $game
         wait $game' _ "$parkade" "$work" $flag "${remote[@]}" || fail "the $flag run exited $?"
     done
-    grep -q "Displayed app open ad" "$work/err_on" || fail "the first app-open ad did not show"
     grep -q "App State is Background" "$work/err_on" || fail "losing the focus was not the background"
     grep -q "App State is Foreground" "$work/err_on" || fail "gaining the focus was not the foreground"
     background=$(grep -n "App State is Background" "$work/err_on" | head -1 | cut -d: -f1)
