@@ -5,18 +5,33 @@
 #include <mutex>
 
 #include "content/cars/car_model.h"
-#include "engine/core/strings.h"
 #include "engine/render/mesh_builder.h"
 
 namespace content {
 namespace {
 
 // What the meshes depend on: a car of the same shape shares them.
+// The numbers go in as their bytes: exact, and cheap enough for the thousands of parked cars
+// a level scene asks for.
 std::string shapeKey(const CarSpec& car) {
     const engine::Vec4 t = car.trimColor, r = car.rimColor;
-    return engine::cat(car.name, '|', static_cast<int>(car.body), '|', car.size.x, ',', car.size.y,
-                       ',', car.size.z, '|', car.wheelRadius, ',', car.wheelbase, '|', t.r, ',',
-                       t.g, ',', t.b, '|', r.r, ',', r.g, ',', r.b, '|', car.rim);
+    const float numbers[] = {car.size.x,
+                             car.size.y,
+                             car.size.z,
+                             car.wheelRadius,
+                             car.wheelbase,
+                             t.r,
+                             t.g,
+                             t.b,
+                             r.r,
+                             r.g,
+                             r.b,
+                             static_cast<float>(car.body),
+                             static_cast<float>(car.rim)};
+    std::string key = car.name;
+    key += '|';
+    key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    return key;
 }
 
 constexpr engine::Vec4 kTyre{0.07f, 0.07f, 0.08f, 1.f};

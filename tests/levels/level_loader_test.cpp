@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/levels/level_catalog.h"
@@ -158,6 +160,30 @@ TEST(BundledLevelsTest, TheFreeDriveMapLoadsWithSeveralBays) {
     const LevelLoad load = content::loadFreeDriveMap();
     ASSERT_TRUE(load.ok()) << load.firstError();
     EXPECT_GE(load.level->bays.size(), 2u);
+}
+
+// A level file is read once and kept, but a file changed on disk is read again.
+TEST(BundledLevelsTest, AChangedFileIsReadAgain) {
+    const std::string before = engine::Paths::bundledDir();
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "changed_level" / "levels" / "Modern";
+    std::filesystem::create_directories(dir);
+    engine::Paths::setBundledDir(dir.parent_path().parent_path().string());
+    auto write = [&](const std::string& text) { std::ofstream(dir / "level01.json") << text; };
+
+    write(level());
+    ASSERT_TRUE(content::loadBundledLevel("Modern", 1).ok());
+    EXPECT_EQ(content::loadBundledLevel("Modern", 1).level->obstacles.size(), 1u);
+    write(level({}, {}, R"([{"kind": "bollard", "position": [4, 0]},
+                          {"kind": "cone", "position": [-4, 0]}])"));
+    const LevelLoad changed = content::loadBundledLevel("Modern", 1);
+    ASSERT_TRUE(changed.ok()) << changed.firstError();
+    EXPECT_EQ(changed.level->obstacles.size(), 2u);
+    write("{");
+    EXPECT_FALSE(content::loadBundledLevel("Modern", 1).ok());
+
+    engine::Paths::setBundledDir(before);
+    std::filesystem::remove_all(dir.parent_path().parent_path());
 }
 
 }  // namespace
