@@ -1,6 +1,7 @@
 #include "content/build_list.h"
 
 #include "content/autopilot/autopilot_run.h"
+#include "content/celebration/celebration_scene.h"
 #include "content/demo/counter_panel.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/levels/level_map_scene.h"
@@ -28,11 +29,8 @@ std::vector<engine::SceneEntry> gameScenes() {
 
 std::vector<engine::SceneEntry> developerScenes() {
     return {
-        {-1, "ConsoleDemo", buildConsoleDemo},
-        testDriveSceneEntry(),
-        {-1, "RenderSample", buildRenderSample},
-        levelMapSceneEntry(),
-        autopilotSceneEntry(),
+        {-1, "ConsoleDemo", buildConsoleDemo},   testDriveSceneEntry(), celebrationSceneEntry(),
+        {-1, "RenderSample", buildRenderSample}, levelMapSceneEntry(),  autopilotSceneEntry(),
     };
 }
 

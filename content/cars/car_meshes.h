@@ -15,7 +15,7 @@ namespace content {
 using MeshPtr = std::shared_ptr<const engine::Mesh>;
 
 struct CarMeshes {
-    MeshPtr body;    // painted: lower body, glass house frame, mirrors (white: the paint shows)
+    MeshPtr body;     // painted: lower body, glass house frame, mirrors (white: the paint shows)
     MeshPtr details;  // windows, trim (bumpers, grille, underside, shut lines) and lamp lenses
                       // in their own colours: one draw for all of them
     MeshPtr headGlow, tailGlow;   // the lenses lit (unlit shader, lamp colours)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "content/cars/car_meshes.h"
+#include "content/cars/paint_match.h"
 #include "engine/core/scene.h"
 #include "engine/core/strings.h"
 #include "engine/render/light.h"
@@ -70,7 +71,7 @@ std::shared_ptr<const engine::Mesh> beamPoolMesh(const CarSpec& car, float noseZ
         for (int c = 0; c < 4; ++c) {
             engine::Vertex v;
             v.position = {kAcross[c] * halfWidth, groundY + 0.15f, noseZ + 0.2f + reach * t};
-            v.color = Vec4(1.f, 1.f, 1.f, 0.55f * fade * kAlpha[c]);
+            v.color = Vec4(1.f, 1.f, 1.f, 0.45f * fade * kAlpha[c]);
             mesh.vertices.push_back(v);
         }
     }
@@ -113,12 +114,19 @@ void buildLamps(Entity& root, const CarSpec& car, const CarMeshes& meshes, float
 
 void buildDoors(Entity& root, const CarMeshes& meshes,
                 const std::shared_ptr<engine::Material>& paint, float groundY, CarModel& model) {
+    // The doors wear whatever paint the body shows, stored or live.
+    auto painted = [&](Entity& panel) {
+        panel.addComponent<PaintMatch>().body =
+            engine::Ref<engine::MeshRenderer>(model.bodyRenderer);
+    };
     Entity& doors = part(root, "Doors");
     for (float side : {-1.f, 1.f}) {
         const Vec3 hinge{meshes.doorHinge.x * side, meshes.doorHinge.y + groundY,
                          meshes.doorHinge.z};
         Entity& pivot = part(doors, side < 0 ? "Left" : "Right", hinge);
-        draw(part(pivot, "Panel"), side < 0 ? meshes.doorLeft : meshes.doorRight, paint);
+        Entity& panel = part(pivot, "Panel");
+        draw(panel, side < 0 ? meshes.doorLeft : meshes.doorRight, paint);
+        painted(panel);
         (side < 0 ? model.leftDoor : model.rightDoor) = &pivot;
     }
 }

@@ -1,6 +1,8 @@
 // The garage: the showroom with the roster's cars, and the garage panel with browsing, the
 // information boards, the price tags, buying, the rewarded unlock and the car choice.
 
+#include <cmath>
+
 #include "content/cars/car_builder.h"
 #include "content/menu/menu_scene_parts.h"
 #include "content/scenes/ui_builder.h"
@@ -8,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
@@ -19,11 +22,40 @@ namespace {
 
 using engine::Ref;
 
+// The showroom: a dark tiled hall round a lit turntable, so the car is what catches the eye.
 void buildStage(MenuScene& m, engine::Entity& showroom) {
+    using engine::Vec3;
+    using engine::Vec4;
+    namespace shapes = engine::shapes;
+    engine::MeshBuilder hall;
+    // Floor tiles of two greys, 2 m each.
+    for (int i = -9; i < 9; ++i)
+        for (int j = -9; j < 9; ++j)
+            hall.add(shapes::plane(1.96f, 1.96f), Vec3(2.f * i + 1.f, 0.f, 2.f * j + 1.f),
+                     Vec3(0.f), Vec3(1.f),
+                     (i + j) % 2 ? Vec4(0.2f, 0.21f, 0.24f, 1.f) : Vec4(0.24f, 0.25f, 0.28f, 1.f));
+    hall.add(shapes::plane(40.f, 40.f), Vec3(0.f, -0.01f, 0.f), Vec3(0.f), Vec3(1.f),
+             {0.1f, 0.1f, 0.12f, 1.f});  // the grout between the tiles
+    // The turntable: a light disc with a glowing rim, flush with the floor.
+    hall.add(shapes::cylinder(3.4f, 0.04f, 48), Vec3(0.f, 0.f, 0.f), Vec3(0.f), Vec3(1.f),
+             {0.08f, 0.55f, 0.9f, 1.f});
+    hall.add(shapes::cylinder(3.25f, 0.05f, 48), Vec3(0.f, 0.005f, 0.f), Vec3(0.f), Vec3(1.f),
+             {0.36f, 0.38f, 0.42f, 1.f});
+    // Walls all round (the camera orbits) with a band of light along each.
+    constexpr int kWalls = 16;
+    for (int k = 0; k < kWalls; ++k) {
+        const float a = 360.f * static_cast<float>(k) / kWalls;
+        const float r = glm::radians(a);
+        const Vec3 at{15.f * std::sin(r), 0.f, 15.f * std::cos(r)};
+        hall.add(shapes::box({6.1f, 12.f, 0.3f}), at + Vec3(0.f, 6.f, 0.f), {0.f, a, 0.f},
+                 Vec3(1.f), {0.16f, 0.17f, 0.2f, 1.f});
+        hall.add(shapes::box({6.1f, 0.25f, 0.1f}), at * 0.985f + Vec3(0.f, 3.2f, 0.f),
+                 {0.f, a, 0.f}, Vec3(1.f), {0.95f, 0.62f, 0.12f, 1.f});
+    }
     engine::Entity& floor = m.scene.createEntity("Floor", &showroom);
-    floor.addComponent<engine::MeshRenderer>(
-        std::make_shared<const engine::Mesh>(engine::shapes::plane(30.f, 30.f, 6.f)),
-        std::make_shared<engine::Material>("Standard", engine::Vec4{0.22f, 0.24f, 0.28f, 1.f}));
+    auto mat = std::make_shared<engine::Material>("Standard", Vec4(1.f));
+    mat->setFloat("_Specular", 0.35f);
+    floor.addComponent<engine::MeshRenderer>(hall.build(), mat).castShadows = false;
     engine::Entity& sun = m.scene.createEntity("Sun", &showroom);
     sun.transform().setLocalEulerAngles({50.f, 30.f, 0.f});
     sun.addComponent<engine::Light>().intensity = 1.1f;
@@ -35,8 +67,8 @@ void buildStage(MenuScene& m, engine::Entity& showroom) {
 void buildCamera(MenuScene& m, engine::Entity& turntable) {
     engine::Entity& rig = m.showroom.entity();
     m.showroom.vehicleRoot = Ref<engine::Entity>(&turntable);
-    const engine::Vec3 at{0.f, 2.1f, -5.6f};
-    const engine::Vec3 tilt{15.f, 0.f, 0.f};
+    const engine::Vec3 at{0.f, 2.1f, -5.f};
+    const engine::Vec3 tilt{21.f, 0.f, 0.f};
     engine::Entity& home = m.scene.createEntity("CameraHome", &rig);
     home.transform().setLocalPosition(at);
     home.transform().setLocalEulerAngles(tilt);

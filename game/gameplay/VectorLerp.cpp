@@ -37,6 +37,14 @@ void VectorLerp::registerClass() {
         .field("PosIndex", &VectorLerp::PosIndex)
         .field("Length", &VectorLerp::Length)
         .field("t", &VectorLerp::t)
+        // Whether it still flies, and whether the follow camera has taken over (for scripts).
+        .computed("flying", engine::FieldKind::Bool,
+                  [](VectorLerp& v) { return engine::FieldValue(v.enabled()); })
+        .computed("followOn", engine::FieldKind::Bool,
+                  [](VectorLerp& v) {
+                      engine::Component* follow = v.followCamera.get();
+                      return engine::FieldValue(follow && follow->enabled());
+                  })
         .op("Disable_script", &VectorLerp::Disable_script);
 }
 

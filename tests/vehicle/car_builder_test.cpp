@@ -90,6 +90,27 @@ TEST_F(CarBuilderTest, AParkedCarIsTwoDrawsWithNothingToSwitch) {
     EXPECT_EQ(parked.lights, nullptr);
 }
 
+// The showroom's doors swing on renderers of their own, yet wear the body's paint: the live
+// paint of the shared material and a stored swatch on the body's own copy.
+TEST_F(CarBuilderTest, TheShowroomDoorsWearTheBodysPaint) {
+    content::CarModel garage = content::buildGarageCar(scene(), roster().cars[2], "GarageCar");
+    auto door = [&] {
+        return garage.leftDoor->findChild("Panel")->getComponent<MeshRenderer>()->drawnMaterial();
+    };
+    const Vec4 live{0.1f, 0.9f, 0.2f, 1.f}, stored{0.9f, 0.8f, 0.1f, 1.f};
+    garage.bodyMaterial->setColor(live);
+    run(0.05f);
+    EXPECT_EQ(door()->color(), live);
+    garage.bodyRenderer->material().setColor(stored);
+    run(0.05f);
+    EXPECT_EQ(door()->color(), stored);
+    EXPECT_EQ(garage.rightDoor->findChild("Panel")
+                  ->getComponent<MeshRenderer>()
+                  ->drawnMaterial()
+                  ->color(),
+              stored);
+}
+
 TEST_F(CarBuilderTest, LowBeamsOfTheLevelCarAreTheModelsLamps) {
     Entity& car = engine.instantiate(content::carTemplate(roster().cars[0]));
     run(0.1f);
