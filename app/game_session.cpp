@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/device_axes_feed.h"
 #include "app/headless_context.h"
 #include "app/prefs_autosave.h"
 #include "app/temporary_data_folder.h"
@@ -106,6 +107,9 @@ void GameSession::setUpEngine(std::shared_ptr<engine::Clock> clock) {
 // session gives them an SDL source, the GL backend and an audio device.
 void GameSession::addEngineModules() {
     engine_->addModule(std::make_unique<engine::InputModule>(*engine_));
+    // The keys and the controller drive the car, except where the autopilot does.
+    if (!(options_.headless && options_.autopilot))
+        engine_->addModule(std::make_unique<DeviceAxesFeed>());
     engine_->addModule(std::make_unique<engine::RenderModule>());
     engine_->addModule(std::make_unique<engine::AudioModule>());
     engine_->addModule(std::make_unique<content::SceneLooks>());

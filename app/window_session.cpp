@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/device_axes_feed.h"
 #include "app/frame_pacer.h"
 #include "app/window_console_context.h"
 #include "engine/audio/audio_module.h"
@@ -282,7 +281,6 @@ int WindowSession::run() {
     input_->listener = [this](const SDL_Event& ev) { return onEvent(ev); };
     updateScreenSize();
     e.module<engine::InputModule>()->setSource(input_.get());
-    e.addModule(std::make_unique<DeviceAxesFeed>());
     engine::OverlayLayer::global().add(&ads_, kAdLayer);
     engine::OverlayLayer::global().add(&console_, kConsoleLayer);
     sdk::AdSandbox::instance().edit([](sdk::SandboxConfig& c) { c.autoEnd = false; });

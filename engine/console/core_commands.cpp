@@ -11,6 +11,7 @@ void addCoreCommands(Console& console) {
     addActionCommands(console);
     addJournalCommands(console);
     addTouchCommands(console);
+    addKeyCommands(console);
     // Commands of subsystems that register themselves later; until then they say so.
     for (const char* name : {"net", "remote", "ads", "expect showing", "expect shown"})
         console.addPlanned(name, "the service clients are not built into this game yet");

@@ -1,6 +1,6 @@
 #pragma once
 // The console's own commands: time and scenes, preferences, object state, fields, buttons
-// and operations, analytics events, the log and touches. Other subsystems add theirs.
+// and operations, analytics events, the log, touches, keys and the game controller. Other subsystems add theirs.
 
 namespace engine {
 
@@ -15,5 +15,6 @@ void addStateCommands(Console& console);
 void addActionCommands(Console& console);
 void addJournalCommands(Console& console);
 void addTouchCommands(Console& console);
+void addKeyCommands(Console& console);
 
 }  // namespace engine
