@@ -58,10 +58,34 @@ engine::Slider& slider(engine::Scene& scene, Entity& panel, const char* name, fl
     return s;
 }
 
+void buildMusicRows(engine::Scene& scene, Entity& panel, const std::string& cls,
+                    LevelSettingsPanel& out) {
+    caption(scene, panel, "Music", 570.f);
+    out.MusicSlider = &slider(scene, panel, "MusicSlider", 570.f, 0.f, 1.f, cls, "Music").entity();
+
+    caption(scene, panel, "Track", 700.f);
+    rowButton(scene, panel, "PreviousMusic", "<", 0.f, 700.f, 140.f, cls, "PreviousMusic");
+    out.PlayMusicbtn =
+        &rowButton(scene, panel, "PlayMusicbtn", "MUSIC ON", 160.f, 700.f, 320.f, cls, "StopMusic")
+             .entity();
+    out.PauseMusicbtn = &rowButton(scene, panel, "PauseMusicbtn", "MUSIC OFF", 160.f, 700.f, 320.f,
+                                   cls, "StopMusic")
+                             .entity();
+    out.PauseMusicbtn->setActive(false);
+    rowButton(scene, panel, "NextMusic", ">", 500.f, 700.f, 140.f, cls, "NextMusic");
+}
+
 }  // namespace
 
 LevelSettingsPanel buildLevelSettingsPanel(engine::Scene& scene, Entity& parent,
-                                           const std::string& cls) {
+                                           const std::string& managerClass) {
+    return buildLevelSettingsPanel(scene, parent,
+                                   LevelSettingsPanelDef{.managerClass = managerClass});
+}
+
+LevelSettingsPanel buildLevelSettingsPanel(engine::Scene& scene, Entity& parent,
+                                           const LevelSettingsPanelDef& def) {
+    const std::string& cls = def.managerClass;
     LevelSettingsPanel out;
     Entity& panel = scene.createEntity("settingsPanel", &parent);
     panel.addComponent<engine::RectTransform>().stretch(30.f, 30.f, 0.f, 30.f);
@@ -90,23 +114,13 @@ LevelSettingsPanel buildLevelSettingsPanel(engine::Scene& scene, Entity& parent,
                    cls, "RightHandControls")
              .entity();
 
-    caption(scene, panel, "Wheel size", 450.f);
-    out.SteeringSlider =
-        &slider(scene, panel, "SteeringSlider", 450.f, 0.5f, 1.5f, cls, "SteeringSize").entity();
-
-    caption(scene, panel, "Music", 570.f);
-    out.MusicSlider = &slider(scene, panel, "MusicSlider", 570.f, 0.f, 1.f, cls, "Music").entity();
-
-    caption(scene, panel, "Track", 700.f);
-    rowButton(scene, panel, "PreviousMusic", "<", 0.f, 700.f, 140.f, cls, "PreviousMusic");
-    out.PlayMusicbtn =
-        &rowButton(scene, panel, "PlayMusicbtn", "MUSIC ON", 160.f, 700.f, 320.f, cls, "StopMusic")
-             .entity();
-    out.PauseMusicbtn = &rowButton(scene, panel, "PauseMusicbtn", "MUSIC OFF", 160.f, 700.f, 320.f,
-                                   cls, "StopMusic")
-                             .entity();
-    out.PauseMusicbtn->setActive(false);
-    rowButton(scene, panel, "NextMusic", ">", 500.f, 700.f, 140.f, cls, "NextMusic");
+    if (def.steeringSizeRow) {
+        caption(scene, panel, "Wheel size", 450.f);
+        out.SteeringSlider =
+            &slider(scene, panel, "SteeringSlider", 450.f, 0.5f, 1.5f, cls, "SteeringSize")
+                 .entity();
+    }
+    if (def.musicRows) buildMusicRows(scene, panel, cls, out);
 
     uiButton(scene, "OK", panel, "OK", {0.5f, 0.f}, {300.f, 100.f}, {0.f, 90.f}, cls, "settingOK");
     panel.setActive(false);

@@ -12,7 +12,8 @@
 //     NextMusic
 //     OK
 //
-// Every button is bound to an operation of `managerClass` (the level manager of the scene).
+// Every button is bound to an operation of the scene's level manager. Rows a manager does not
+// have are left out (LevelSettingsPanelDef); the others keep their places.
 
 #include <string>
 
@@ -34,11 +35,23 @@ struct LevelSettingsPanel {
     engine::Entity* PlayMusicbtn = nullptr;
 };
 
+/// What the panel carries. The free-drive scene has neither the steering-size nor the
+/// music settings: its manager has no such operations, so it leaves those rows out.
+struct LevelSettingsPanelDef {
+    std::string managerClass = "GameManager";  // whose operations the widgets call
+    bool steeringSizeRow = true;               // SteeringSlider
+    bool musicRows = true;                     // MusicSlider and the track buttons
+};
+
 /// Builds the panel, hidden, under `parent` (a canvas). Call inside an engine build scope.
+LevelSettingsPanel buildLevelSettingsPanel(engine::Scene& scene, engine::Entity& parent,
+                                           const LevelSettingsPanelDef& def);
+/// The panel with every row, bound to `managerClass`.
 LevelSettingsPanel buildLevelSettingsPanel(engine::Scene& scene, engine::Entity& parent,
                                            const std::string& managerClass);
 
-/// Hands the panel's objects to the manager's scene fields.
+/// Hands the panel's objects to the manager's scene fields (those of rows left out stay
+/// empty).
 void fillSettingsFields(game::LevelManagerCore& manager, const LevelSettingsPanel& panel);
 
 }  // namespace content
