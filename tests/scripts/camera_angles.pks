@@ -35,6 +35,33 @@ expect field CameraAngles.back true
 expect field CameraAngles.main false
 expect field CameraAngles.Mainback false
 
-# A level scene starts at normal speed whatever the time scale was.
-scene TestDrive
+# In a level: a level left while paused (time scale 0.00001) starts again at normal speed,
+# at the main angle; five presses come back to it and the sixth goes to the high rear view.
+net offline
+scene 0
+frames 2
+pref string thisModeSelected Modern
+set field MenuManager.levelselectionnumber 1
+scene Gameplay
+wait 1
+press CameraAngles.CamSwitching
+press GameManager.gamemanagerbtn Paused
+wait 0.5
+scene Gameplay
+expect range GameManager.timer 0 0.001
+wait 1
+expect range GameManager.timer 0.9 1.1
 expect field CameraAngles.camCounter 1
+expect field CameraAngles.main true
+press CameraAngles.CamSwitching
+expect field CameraAngles.back true
+press CameraAngles.CamSwitching
+press CameraAngles.CamSwitching
+press CameraAngles.CamSwitching
+press CameraAngles.CamSwitching
+expect field CameraAngles.camCounter 1
+expect field CameraAngles.Mainback true
+press CameraAngles.CamSwitching
+expect field CameraAngles.camCounter 2
+expect field CameraAngles.back true
+expect field CameraAngles.Mainback false

@@ -1,6 +1,7 @@
 # Steering with the on-screen wheel by dragging a finger round it, while a second finger
 # holds the gas pedal: the wheel turns, the car's front wheels turn and its path bends right.
-# Letting go brings the input back to 0 at once and the wheel back to the centre.
+# Letting go brings the input back to 0 at once and the wheel back to the centre. Then the
+# same in a level, with the wheel at its fresh-install size 1.5, turned to the left.
 fps 50
 scene TestDrive
 expect field SteeringWheelControl.input 0
@@ -28,3 +29,27 @@ wait 0.5
 expect field SteeringWheelControl.wheelAngle 0
 expect field VehicleController.steerInput 0
 touch up /DrivingDisplay/DrivingControls/Racebtn 0 0 2
+
+# In a level, once the countdown has run.
+net offline
+scene 0
+frames 2
+pref string thisModeSelected Modern
+set field MenuManager.levelselectionnumber 1
+scene Gameplay
+wait 3.5
+expect field SteeringWheelControl.scale 1.5
+expect field VehicleController.steerInput 0
+touch down /GameCanvas/PlayPanel/DrivingControls/buttoncontrl/steeringbtn/SteeringWheel 0 -80 1
+touch move /GameCanvas/PlayPanel/DrivingControls/buttoncontrl/steeringbtn/SteeringWheel -57 -57 1
+touch move /GameCanvas/PlayPanel/DrivingControls/buttoncontrl/steeringbtn/SteeringWheel -80 0 1
+expect range SteeringWheelControl.wheelAngle -91 -89
+touch down /GameCanvas/PlayPanel/DrivingControls/Racebtn 0 0 2
+wait 2
+expect range VehicleController.steerInput -0.34 -0.32
+expect range VehicleController.currentSteerAngle -45 -3
+expect range VehicleController.heading -180 -5
+expect range VehicleController.speed 5 200
+touch up /GameCanvas/PlayPanel/DrivingControls/buttoncontrl/steeringbtn/SteeringWheel -80 0 1
+expect field SteeringWheelControl.input 0
+touch up /GameCanvas/PlayPanel/DrivingControls/Racebtn 0 0 2
