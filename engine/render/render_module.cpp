@@ -13,6 +13,7 @@
 #include "engine/render/overlay_layer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_registry.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/ui_occlusion.h"
 #include "engine/ui/ui_painter.h"
 
@@ -102,6 +103,7 @@ void RenderModule::render(Engine& engine) {
         ui_.clear();
         UiPainter::paint(engine, ui_);
         OverlayLayer::global().paint(ui_);
+        FontLibrary::endFrame();
         screenCovered_ = UiOcclusion::cull(
             ui_, Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
         skipped_ = skipUnchanged_ && pictureUnchanged(cameras);

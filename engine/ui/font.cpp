@@ -41,6 +41,7 @@ struct Font::Info {
 
 struct Font::Atlas {
     int size = 0;
+    std::uint64_t lastUse = 0;  // the font's frame count when a text last used it
     std::shared_ptr<ImageData> image;
     std::vector<stbtt_packedchar> chars;
 };
@@ -99,12 +100,31 @@ float Font::kerning(char32_t a, char32_t b, float px) const {
            scaleFor(px);
 }
 
+void Font::endFrame(int keepFrames) {
+    ++frames_;
+    for (auto it = atlases_.begin(); it != atlases_.end();)
+        if (frames_ - it->second->lastUse > static_cast<std::uint64_t>(keepFrames))
+            it = atlases_.erase(it);
+        else
+            ++it;
+}
+
+std::size_t Font::atlasBytes() const {
+    std::size_t n = 0;
+    for (const auto& [size, a] : atlases_) n += a->image ? a->image->rgba.size() : 0;
+    return n;
+}
+
 Font::Atlas& Font::atlasFor(float px) {
     const int size = bucketFor(px);
     auto it = atlases_.find(size);
-    if (it != atlases_.end()) return *it->second;
+    if (it != atlases_.end()) {
+        it->second->lastUse = frames_;
+        return *it->second;
+    }
     auto atlas = std::make_unique<Atlas>();
     atlas->size = size;
+    atlas->lastUse = frames_;
     atlas->chars.resize(kGlyphCount);
     // Start small and grow until every glyph fits.
     for (int side = 256;; side *= 2) {
@@ -134,13 +154,8 @@ Font::Atlas& Font::atlasFor(float px) {
             auto img = std::make_shared<ImageData>();
             img->width = side;
             img->height = side;
-            img->rgba.resize(alpha.size() * 4);
-            for (std::size_t i = 0; i < alpha.size(); ++i) {
-                img->rgba[i * 4 + 0] = 255;
-                img->rgba[i * 4 + 1] = 255;
-                img->rgba[i * 4 + 2] = 255;
-                img->rgba[i * 4 + 3] = alpha[i];
-            }
+            img->channels = 1;
+            img->rgba = std::move(alpha);
             atlas->image = std::move(img);
             break;
         }

@@ -48,6 +48,12 @@ class Font {
     /// Pixel size baked for a requested size.
     static int bucketFor(float px);
 
+    /// Counts a frame and releases the atlases no text used in the last keepFrames frames
+    /// (they are baked again when a text needs them).
+    void endFrame(int keepFrames);
+    /// Bytes held by the atlases baked now.
+    std::size_t atlasBytes() const;
+
   private:
     Font() = default;
     struct Atlas;
@@ -59,6 +65,7 @@ class Font {
     struct Info;
     std::unique_ptr<Info> info_;
     std::map<int, std::unique_ptr<Atlas>> atlases_;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace engine

@@ -61,6 +61,16 @@ void FontLibrary::setFontDir(std::string dir) {
     lib.failed.clear();
 }
 
+void FontLibrary::endFrame() {
+    for (auto& [style, font] : library().fonts) font->endFrame(kKeepFrames);
+}
+
+std::size_t FontLibrary::atlasBytes() {
+    std::size_t n = 0;
+    for (const auto& [style, font] : library().fonts) n += font->atlasBytes();
+    return n;
+}
+
 std::string FontLibrary::fontDir() {
     return library().dir;
 }

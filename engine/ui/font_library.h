@@ -19,6 +19,13 @@ class FontLibrary {
     static void setFontDir(std::string dir);
     static std::string fontDir();
     static std::string fileName(FontStyle style);
+    /// Once a frame, after the texts are laid out: glyph atlases of sizes no text used for
+    /// a few seconds are released (the splash's large title, the headings of a closed panel).
+    static void endFrame();
+    /// Bytes held by the glyph atlases of every loaded font.
+    static std::size_t atlasBytes();
+    /// Frames an unused atlas is kept.
+    static constexpr int kKeepFrames = 300;
 };
 
 }  // namespace engine

@@ -28,20 +28,12 @@ bool isReflectiveFloor(const Material& m) {
 
 std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
     std::unique_ptr<GlBackend> b(new GlBackend());
-    if (!b->depth_.build("depth", glsl::kDepthVertex, glsl::kDepthFragment, error) ||
-        !b->sky_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
-        !b->flat_.build("flat", glsl::kFlatVertex, glsl::kFlatFragment, error))
-        return nullptr;
-    b->lit_[0] = std::make_unique<GlProgram>();
-    if (!b->lit_[0]->build("lit", (std::string("#version 330 core\n") + glsl::kLitVertex).c_str(),
-                           (std::string("#version 330 core\n") + glsl::kLitFragment).c_str(),
-                           error))
-        return nullptr;
-    b->lit_[0]->use();
-    b->lit_[0]->set("uShadowMap", kShadowUnit);
+    // The flat program draws every frame (the UI); the others, and the shadow map at its
+    // size, are made when a frame first needs them: a menu never pays for them.
+    if (!b->flat_.build("flat", glsl::kFlatVertex, glsl::kFlatFragment, error)) return nullptr;
     b->textures_ = std::make_unique<GlTextureCache>();
     b->flatBatch_ = std::make_unique<GlFlatBatch>();
-    if (!b->shadowMap_.create(std::clamp(RenderSettings::get().shadowMapSize, 256, 4096))) {
+    if (!b->shadowMap_.create(1)) {
         error = "the shadow map framebuffer is not supported";
         return nullptr;
     }
@@ -52,6 +44,33 @@ std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
         return nullptr;
     }
     return b;
+}
+
+GlProgram* GlBackend::extraProgram(GlProgram& p, bool& failed, const char* name, const char* vertex,
+                                   const char* fragment) {
+    if (p.id()) return &p;
+    if (failed) return nullptr;
+    std::string error;
+    if (!p.build(name, vertex, fragment, error)) {
+        failed = true;
+        Log::error(std::string("The ") + name + " shader failed; it is left out: " + error);
+        return nullptr;
+    }
+    return &p;
+}
+
+bool GlBackend::shadowMapReady() {
+    const int size = std::clamp(RenderSettings::get().shadowMapSize, 256, 4096);
+    if (shadowMap_.size() == size) return true;
+    if (shadowMapFailed_) return false;
+    if (!shadowMap_.create(size)) {
+        shadowMapFailed_ = true;
+        shadowMap_.create(1);
+        Log::error("The shadow map cannot be made at " + std::to_string(size) +
+                   " texels: no shadows");
+        return false;
+    }
+    return true;
 }
 
 GlProgram* GlBackend::litProgram(int variant) {
@@ -158,6 +177,7 @@ GlBackend::SunSetup GlBackend::prepareSun(const SceneFrame& scene) {
         sun.direction = glm::normalize(l.direction);
         sun.radiance = l.radiance;
     }
+    if (sun.shadows && !shadowMapReady()) sun.shadows = false;
     if (sun.shadows)
         sun.shadowVP = shadowMap_.fit(sun.direction, scene.focusPosition, scene.focusForward,
                                       RenderSettings::get().shadowDistance);
@@ -166,8 +186,11 @@ GlBackend::SunSetup GlBackend::prepareSun(const SceneFrame& scene) {
 
 void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
     if (!sun.shadows) return;
+    GlProgram* depth =
+        extraProgram(depth_, depthFailed_, "depth", glsl::kDepthVertex, glsl::kDepthFragment);
+    if (!depth) return;
     shadowMap_.begin();
-    depth_.use();
+    depth->use();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);
@@ -341,7 +364,9 @@ void GlBackend::drawSky(const CameraView& view) {
         }
     }
     if (scratch_.empty()) return;
-    sky_.use();
+    GlProgram* sky = extraProgram(sky_, skyFailed_, "sky", glsl::kSkyVertex, glsl::kSkyFragment);
+    if (!sky) return;
+    sky->use();
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

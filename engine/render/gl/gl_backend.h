@@ -64,6 +64,11 @@ class GlBackend : public RenderBackend {
     /// The lit program of a variant (kLamps or kManyLamps, | kTexture), built on first use; null
     /// when the driver refuses it (logged once).
     GlProgram* litProgram(int variant);
+    /// The program, built on first use; null when the driver refuses it (logged once).
+    GlProgram* extraProgram(GlProgram& p, bool& failed, const char* name, const char* vertex,
+                            const char* fragment);
+    /// Makes the shadow map at the settings' size; false (logged once) when it cannot.
+    bool shadowMapReady();
     int variantOf(const DrawItem& item) const;
     void setFrameUniforms(GlProgram& p, const CameraView& view, int lamps);
     void gatherLamps(const CameraView& view, const SceneFrame& scene);
@@ -88,6 +93,9 @@ class GlBackend : public RenderBackend {
     Vec3 lampColor_[4] = {};
     GlProgram depth_;
     GlProgram sky_;
+    bool depthFailed_ = false;
+    bool skyFailed_ = false;
+    bool shadowMapFailed_ = false;
     GlProgram flat_;
     GlMeshCache meshes_;
     std::unique_ptr<GlTextureCache> textures_;

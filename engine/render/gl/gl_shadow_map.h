@@ -11,6 +11,8 @@ namespace engine {
 class GlShadowMap {
   public:
     ~GlShadowMap();
+    /// Makes (or makes again) the map at size x size texels; false when the framebuffer is
+    /// not supported.
     bool create(int size);
     int size() const { return size_; }
     GLuint texture() const { return depth_; }

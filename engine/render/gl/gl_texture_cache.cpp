@@ -3,12 +3,19 @@
 namespace engine {
 namespace {
 
-GLuint upload(int w, int h, const std::uint8_t* rgba) {
+GLuint upload(int w, int h, const std::uint8_t* pixels, int channels = 4) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (channels == 1) {
+        // Coverage only: sampled as white with that alpha.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -36,7 +43,7 @@ GLuint GlTextureCache::get(const std::shared_ptr<const ImageData>& image) {
         glDeleteTextures(1, &it->second.id);  // the address was reused by a new picture
         entries_.erase(it);
     }
-    const GLuint id = upload(image->width, image->height, image->rgba.data());
+    const GLuint id = upload(image->width, image->height, image->rgba.data(), image->channels);
     entries_.emplace(image.get(), Entry{image, id});
     return id;
 }
