@@ -117,6 +117,26 @@ TEST_F(TextTest, BiggerTextIsWiderAndGlyphsComeFromOneAtlas) {
     EXPECT_EQ(Font::bucketFor(500.f), 128);
 }
 
+TEST_F(TextTest, AtlasesHoldCoverageOnlyAndGoWhenNoTextUsesTheirSize) {
+    font->endFrame(0);  // from a clean slate: what other tests baked goes
+    EXPECT_EQ(font->atlasBytes(), 0u);
+    const auto atlas = font->atlas(96.f);
+    ASSERT_TRUE(atlas->valid());
+    EXPECT_EQ(atlas->channels, 1);
+    EXPECT_EQ(font->atlasBytes(), static_cast<std::size_t>(atlas->width) * atlas->height);
+    const PlacedGlyph before = font->glyph(U'P', 96.f);
+    for (int i = 0; i < 10; ++i) {
+        font->glyph(U'P', 20.f);  // only the small size is in use
+        font->endFrame(5);
+    }
+    EXPECT_LT(font->atlasBytes(), static_cast<std::size_t>(atlas->width) * atlas->height)
+        << "the unused large atlas was released";
+    EXPECT_EQ(atlas.use_count(), 1) << "what still draws with it keeps it";
+    const PlacedGlyph again = font->glyph(U'P', 96.f);
+    EXPECT_EQ(again.uvMin, before.uvMin) << "baked again the same";
+    EXPECT_EQ(again.quad.max, before.quad.max);
+}
+
 TEST_F(TextTest, PunctuationAndTheEuroSignHaveTheirOwnGlyphs) {
     const PlacedGlyph question = font->glyph(U'?', 24.f);
     for (const char32_t c : {U'\u2026', U'\u2013', U'\u201C', U'\u2022', U'\u20AC', U'\u00E9'}) {
