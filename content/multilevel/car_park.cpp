@@ -241,6 +241,20 @@ void addDeckLamps(CarParkParts& parts, const LevelData& level, const std::vector
         }
 }
 
+// The pillars standing on an open deck carry a lamp head: they light the deck.
+void addPillarLamps(CarParkParts& parts, const LevelData& level, const std::vector<Deck>& decks) {
+    for (const Obstacle& o : level.obstacles) {
+        if (o.kind != ObstacleKind::Pillar || o.pose.y < 0.5f) continue;
+        if (coveredAbove(decks, o.pose.position, o.pose.y)) continue;
+        const float top = o.pose.y + o.size.y;
+        box(parts.structure, {o.size.x + 0.3f, 0.12f, o.size.z + 0.3f},
+            at(o.pose.position, top + 0.06f), kMetal, o.pose.heading);
+        box(parts.glow, {o.size.x + 0.2f, 0.05f, o.size.z + 0.2f}, at(o.pose.position, top - 0.01f),
+            kGlow, o.pose.heading);
+        parts.lamps.push_back(at(o.pose.position, top - 0.3f));
+    }
+}
+
 // --- Ramps and the entrance ----------------------------------------------------------------
 
 // A height bar over the ramp's foot, striped, on posts inside the ramp's side walls.
@@ -327,6 +341,7 @@ void buildCarPark(engine::Scene& scene, Entity& levelRoot, const LevelData& leve
         addDeckUnderside(parts, d);
         addDeckLamps(parts, level, decks, d);
     }
+    addPillarLamps(parts, level, decks);
     addGroundEdges(parts, level, decks);
     for (const Obstacle& o : level.obstacles)
         if (o.kind == ObstacleKind::Ramp) addHeightBar(parts, o);

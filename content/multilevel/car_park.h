@@ -7,7 +7,8 @@
 //     Structure   downstand beams and edge beams under every deck, the façade (a low wall
 //                 with fins up to the deck above) along the ground's edges under the decks,
 //                 low barrier walls along the open ground's edges with a gap at the entrance,
-//                 height bars over the ramps' feet, lamp posts on the open top decks
+//                 height bars over the ramps' feet, lamp posts on the open top decks and lamp
+//                 heads on the pillars standing on them
 //     Lights      the ceiling light panels under the decks (unlit, they glow) and the lamps
 //                 that light the interior and the top decks
 //     Entrance    the pay booth beside the start lane with its raised barrier arm
