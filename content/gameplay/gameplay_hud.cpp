@@ -120,7 +120,8 @@ void buildHud(GameplayScene& g) {
 
     // Left of the middle: the top-right half belongs to the Gameplay small banner.
     // The mode's name or the level number heads the level's goal.
-    engine::Entity& goal = card(g, g.canvas, "GoalPanel", {0.f, 1.f}, {300, 110});
+    // Inside the in-play display, so that it goes with it when the level is lost.
+    engine::Entity& goal = card(g, hud, "GoalPanel", {0.f, 1.f}, {300, 110});
     rectOf(goal).setAnchoredPosition({795, -75});
     engine::Text& mode =
         uiText(g.scene, "ModeText", goal, g.mode, {0.5f, 0.74f}, {280, 44}, {}, 30.f);

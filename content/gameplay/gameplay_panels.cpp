@@ -20,8 +20,11 @@ using engine::Vec2;
 constexpr Vec2 kCardAt{0.74f, 0.57f};
 constexpr Vec2 kCardSize{860, 720};
 
-engine::Entity& endPanel(GameplayScene& g, const std::string& name, int index) {
-    engine::Entity& p = uiPanel(g.scene, name, g.canvas, {0.02f, 0.03f, 0.05f, 0.55f});
+// The complete and failed panels dim the level behind them; the pause panel hides it, so
+// that nothing of the in-play display shows under the pause screen's ads.
+engine::Entity& endPanel(GameplayScene& g, const std::string& name, int index,
+                         float backdrop = 0.55f) {
+    engine::Entity& p = uiPanel(g.scene, name, g.canvas, {0.02f, 0.03f, 0.05f, backdrop});
     p.setActive(false);
     g.manager.GameManagerpanels[static_cast<std::size_t>(index)] = Ref<engine::Entity>(p);
     engine::Entity& c = card(g, p, "Card", kCardAt, kCardSize);
@@ -99,7 +102,7 @@ void buildFailedPanel(GameplayScene& g) {
 
 void buildPausePanel(GameplayScene& g) {
     game::LevelManagerCore& m = g.manager;
-    engine::Entity& c = endPanel(g, "PausePanel", game::LevelManagerCore::kPausePanel);
+    engine::Entity& c = endPanel(g, "PausePanel", game::LevelManagerCore::kPausePanel, 1.f);
     title(g, c, "PAUSED", {0.5f, 0.9f}, 80.f);
     hiddenButton(managerButton(g, c, "Resume", "RESUME", {0.5f, 0.55f}, {380, 100}), m.pauseBtns);
     hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.5f, 0.38f}, {380, 100}), m.pauseBtns);
