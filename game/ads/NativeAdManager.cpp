@@ -12,6 +12,14 @@ namespace game {
 
 namespace mobileads = sdk::mobileads;
 
+namespace {
+// Whether an image widget shows a picture (for the console: the texture itself is no field).
+bool holdsPicture(const engine::Ref<engine::RawImage>& image) {
+    const engine::RawImage* widget = image.get();
+    return widget && widget->texture && widget->texture->width > 0 && widget->texture->height > 0;
+}
+}  // namespace
+
 void NativeAdManager::onCreate() {
     link_ = std::make_shared<Link>(*this, entity().scene().engine().mainThreadShared());
 }
@@ -86,7 +94,12 @@ void NativeAdManager::registerClass() {
         .field("parent", &NativeAdManager::parent)
         .field("NativeAdLoaded", &NativeAdManager::NativeAdLoaded)
         .computed("nativeAd", engine::FieldKind::Bool,
-                  [](NativeAdManager& m) { return engine::FieldValue(m.nativeAd != nullptr); });
+                  [](NativeAdManager& m) { return engine::FieldValue(m.nativeAd != nullptr); })
+        .computed(
+            "AdIconTextureFilled", engine::FieldKind::Bool,
+            [](NativeAdManager& m) { return engine::FieldValue(holdsPicture(m.AdIconTexture)); })
+        .computed("iconFilled", engine::FieldKind::Bool,
+                  [](NativeAdManager& m) { return engine::FieldValue(holdsPicture(m.icon)); });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 # Five rewarded views of the ad-control panel switch the ads off for a day. The fourth leaves
 # them on; the fifth stores the moment (one clock reading) and starts the period; a sixth
-# during the period stores a new moment. The start check then keeps the ads off 23 h 59 min
+# during the period (after a trip to the menu and back, where the ads stay off and the
+# garage's video still pays) stores a new moment. The start check then keeps the ads off 23 h 59 min
 # later, also with the clock set back, and ends the period 24 h later.
 fps 30
 clock 2026-03-10 18:30:00
@@ -70,9 +71,33 @@ expect showing mobileads interstitial no
 call AdsManager.ShowBanner
 expect showing mobileads banner no
 
-# A sixth view an hour later restarts the 24 hours.
+# The period holds across scene changes: the menu shows no banner, rectangle or
+# interstitial, while its garage's watch-video button still pays.
+scene MainMenu
+frames 2
+wait 2
+call AdsManager.ShowBanner
+call AdsManager.ShowInterstitialAdPriorityMainMenu
+call AdsManager.ShowMediumRectAdPriority
+expect showing mobileads * no
+press MenuManager.MainMenubtn CarSetting
+press MenuManager.MainMenubtn Next
+press SetRewardType.SetCurrentRewardAdType
+expect showing mobileads rewarded yes
 wait 1.5
+expect pref videosLeftToUnlockCar5 1
+expect field AdsManager.isAdsRemovedByReward true
+# Back in a level: no gameplay banner loads.
+scene Gameplay
+frames 2
+wait 2
+expect field AdsManager.newbannerAd false
+expect showing mobileads banner no
+expect showing mobileads interstitial no
+
+# A sixth view an hour later restarts the 24 hours.
 clock advance 1h
+set field AdsManager.currentRewardAdType removeAdsForOneDay
 call AdsManager.ShowRewardedAdPriority
 expect showing mobileads rewarded yes
 wait 1.5

@@ -1,5 +1,6 @@
 # The main menu's native ad: once the flags allow it and AdMob is ready, one request; the
-# ad shows its card and fills the headline, body and call to action (and both pictures).
+# ad shows its card and fills its five widgets: the headline, body and call to action, the
+# icon and the ad-choices logo.
 fps 30
 scene 0
 wait 3
@@ -13,6 +14,8 @@ expect active /MenuCanvas/MainPanel/NativeAd true
 expect text /MenuCanvas/MainPanel/NativeAd/Headline "Sandbox Racer"
 expect text /MenuCanvas/MainPanel/NativeAd/Body "Race the city at night. Free to play."
 expect text /MenuCanvas/MainPanel/NativeAd/CallToAction/Label "Install"
+expect field NativeAdManager.AdIconTextureFilled true
+expect field NativeAdManager.iconFilled true
 expect showing mobileads native yes
 expect no-log "error registering description"
 expect field AdsManager.requestsNative 1
