@@ -30,6 +30,9 @@ expect rect GameManager.steeringbtn left 1470
 scene MainMenu
 frames 2
 expect pref ControlsSide Left
+press MenuManager.MainMenubtn SoundSetting
+expect active MenuManager.leftSideMarker true
+expect active MenuManager.rightSideMarker false
 scene Gameplay
 frames 2
 expect rect GameManager.steeringbtn left 1470
