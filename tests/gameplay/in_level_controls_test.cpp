@@ -143,6 +143,44 @@ TEST_F(InLevelControlsTest, TiltKeepsTheGroupsAndTheButtonsSwapThem) {
     EXPECT_EQ(PlayerState::get(keys::controlers), "leftright");
 }
 
+TEST_F(InLevelControlsTest, TheMultiLevelMethodsLogOnlyTheButtonsMethod) {
+    InLevelControls multi = controlsOf(ControlsVariant::multiLevel());
+    multi.chooseMethod("steering");
+    multi.chooseMethod("tilt");
+    EXPECT_FALSE(log.contains("Steering"));
+    EXPECT_FALSE(log.contains("Tilt"));
+    EXPECT_TRUE(shown(controls.buttoncontrl));
+    multi.chooseMethod("leftright");
+    EXPECT_TRUE(log.contains("Left Right"));
+    EXPECT_FALSE(shown(controls.buttoncontrl));
+    EXPECT_TRUE(shown(controls.Steeringcontrl));
+    // Its wheel groups come before the layout: the same groups in the end.
+    multi.chooseMethod("steering");
+    EXPECT_TRUE(shown(controls.buttoncontrl));
+    EXPECT_FALSE(shown(controls.Steeringcontrl));
+    expectOnPlaces(multi, false);
+}
+
+TEST_F(InLevelControlsTest, APanelWithoutTheSizeAndMusicRows) {
+    engine->setBuildList({{0, "FreeDrive", [this](engine::Scene& s) {
+                               engine::Engine::BuildScope scope(s.engine());
+                               engine::Entity& canvas = content::makeCanvas(s, "Canvas");
+                               panel = content::buildLevelSettingsPanel(
+                                   s, canvas,
+                                   content::LevelSettingsPanelDef{.managerClass = "FreeModeManager",
+                                                                  .steeringSizeRow = false,
+                                                                  .musicRows = false});
+                           }}});
+    engine->loadSceneNow("FreeDrive");
+    EXPECT_EQ(panel.SteeringSlider, nullptr);
+    EXPECT_EQ(panel.MusicSlider, nullptr);
+    EXPECT_EQ(panel.PlayMusicbtn, nullptr);
+    EXPECT_EQ(engine->findPath("/Canvas/settingsPanel/NextMusic"), nullptr);
+    ASSERT_NE(panel.LeftHandControlBtn, nullptr);
+    EXPECT_NE(engine->findPath("/Canvas/settingsPanel/OK"), nullptr);
+    EXPECT_NE(engine->findPath("/Canvas/settingsPanel/TiltMethod"), nullptr);
+}
+
 TEST_F(InLevelControlsTest, AnUnknownMethodChangesNothing) {
     PlayerState::set(keys::controlers, "joystick");
     PlayerState::set(keys::ControlsSide, "Left");
