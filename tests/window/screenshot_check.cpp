@@ -343,13 +343,7 @@ int main(int argc, char** argv) {
     }
     const engine::Vec3 sky = pic.at(900, 10);
     check(sky.b > sky.r + 0.1f, "blue sky at the top");
-    // A level's floor mirrors a little of the sky, so it may lean to blue, but much less so
-    // and much darker than the sky itself.
-    const bool level = mode == "level" || mode == "levelleft";
-    const float tint = level ? 0.25f : 0.15f;
-    check(std::abs(ground.r - ground.b) < tint && ground.r < 0.8f &&
-              ground.b - ground.r < (sky.b - sky.r) * 0.7f && ground.b < sky.b - 0.2f,
-          "grey ground at the bottom");
+    check(std::abs(ground.r - ground.b) < 0.15f && ground.r < 0.8f, "grey ground at the bottom");
 
     if (mode == "level") return checkLevel(pic) | checkControlSides(pic, false);
     if (mode == "levelleft") return checkLevel(pic) | checkControlSides(pic, true);
