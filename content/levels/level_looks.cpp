@@ -33,8 +33,11 @@ std::shared_ptr<engine::Material> lit(Vec4 colour, float specular) {
     return m;
 }
 
+// One unit box, scaled to each size: a level scene paints thousands of boxes and strips, and
+// making a fresh box mesh for each of them was a third of its load.
 void box(MeshBuilder& b, Vec3 size, Vec3 at, Vec4 tint, float yaw = 0.f) {
-    b.add(shapes::box(size), at, {0.f, yaw, 0.f}, Vec3(1.f), tint);
+    static const engine::Mesh unit = shapes::box(Vec3(1.f));
+    b.add(unit, at, {0.f, yaw, 0.f}, size, tint);
 }
 
 // A flat strip of paint on the plan: centre, width, length, heading.

@@ -1,7 +1,7 @@
 // A level's costs: one headless frame of a level scene with the car driving (physics steps,
 // the vehicle controller, the manager's frame loop, the chase camera, the display), and
-// loading a level scene (the 60 level roots and start points from the level files, the 14
-// car templates, every panel). Targets: under 0.3 ms a frame, under 30 ms a load.
+// loading a level scene of either mode (the 60 level roots and start points from the level files,
+// the 14 car templates, every panel). Targets: under 0.3 ms a frame, under 30 ms a load.
 
 #include <benchmark/benchmark.h>
 
@@ -30,8 +30,9 @@ struct LevelRun {
         game::registerGameClasses();
         engine.addModule(std::make_unique<engine::RenderModule>());
         engine.addModule(std::make_unique<engine::AudioModule>());
-        engine.setBuildList(
-            {{0, "Empty", [](engine::Scene&) {}}, {2, "Gameplay", content::buildGameplay}});
+        engine.setBuildList({{0, "Empty", [](engine::Scene&) {}},
+                             {2, "Gameplay", content::buildGameplay},
+                             {3, "GameplayCity", content::buildGameplayCity}});
         game::PlayerState::set(game::keys::thisModeSelected, "Modern");
         game::MenuManager::levelselectionnumber = 1;
     }
@@ -65,19 +66,24 @@ void LevelFrameDriving(benchmark::State& state) {
     if (auto* car = vehicle::findPlayerCar(run.engine)) state.counters["km/h"] = car->speed;
 }
 
+// Argument 0: the "Modern" scene; 1: the "City" scene (streets of buildings).
 void LoadLevelScene(benchmark::State& state) {
     LevelRun run;
+    const bool city = state.range(0) == 1;
+    const char* mode = city ? "City" : "Modern";
+    game::PlayerState::set(game::keys::thisModeSelected, mode);
     for (auto _ : state) {
-        run.engine.loadSceneNow("Gameplay");
+        run.engine.loadSceneNow(city ? "GameplayCity" : "Gameplay");
         state.PauseTiming();
         run.engine.loadSceneNow("Empty");
         state.ResumeTiming();
     }
-    state.counters["levels"] = static_cast<double>(content::levelCount("Modern"));
+    state.SetLabel(mode);
+    state.counters["levels"] = static_cast<double>(content::levelCount(mode));
 }
 
 }  // namespace
 
 BENCHMARK(LevelFrameDriving)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LoadLevelScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLevelScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
