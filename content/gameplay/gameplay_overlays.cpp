@@ -1,9 +1,13 @@
 // The overlays of a level scene, over the panels: the settings panel, the ad-control and
 // confirmation panels, the no-internet notice, the two ad-loading covers, the frame behind
-// the New small banner and the leave-level loading panel over everything.
+// the New small banner, the notice of a level that cannot be played and the leave-level
+// loading panel over everything.
+
+#include <vector>
 
 #include "content/gameplay/gameplay_scene_parts.h"
 #include "content/gameplay/level_settings_panel.h"
+#include "content/levels/level_root.h"
 #include "content/scenes/ui_builder.h"
 #include "engine/ui/slider.h"
 #include "game/ads/AdsControlPanel.h"
@@ -102,6 +106,25 @@ void buildNotices(GameplayScene& g) {
     m.adoptiveadimg = Ref<engine::Entity>(frame.entity());
 }
 
+// A level whose file was refused has no ground and no bay: when it is switched on, the player
+// is told so and offered the way home instead of a car falling through nothing.
+void buildRefusedLevelNotice(GameplayScene& g) {
+    std::vector<LevelRoot*> refused;
+    if (g.levels)
+        for (const auto& root : g.levels->children())
+            if (auto* info = root->getComponent<LevelRoot>(); info && !info->playable())
+                refused.push_back(info);
+    if (refused.empty()) return;
+    engine::Entity& notice = overlay(g, "RefusedLevelNotice", {0.02f, 0.03f, 0.05f, 0.92f});
+    engine::Entity& c = card(g, notice, "Card", {0.5f, 0.56f}, {900, 420});
+    title(g, c, "LEVEL UNAVAILABLE", {0.5f, 0.78f}, 64.f);
+    uiText(g.scene, "Text", c, "This level's file is damaged, so it cannot be played.",
+           {0.5f, 0.52f}, {860, 60}, {}, 34.f)
+        .color = kInk;
+    managerButton(g, c, "Home", "HOME", {0.5f, 0.2f}, {260, 90});
+    for (LevelRoot* info : refused) info->refusedNotice = Ref<engine::Entity>(notice);
+}
+
 void buildLoadingPanel(GameplayScene& g) {
     game::LevelManagerCore& m = g.manager;
     engine::Entity& p = overlay(g, "LoadingPanel", {0.05f, 0.06f, 0.09f, 1.f});
@@ -120,6 +143,7 @@ void buildOverlays(GameplayScene& g) {
     buildSettings(g);
     buildAdControl(g);
     buildNotices(g);
+    buildRefusedLevelNotice(g);
     buildLoadingPanel(g);
 }
 
