@@ -1,9 +1,9 @@
 #pragma once
-// The autopilot plays a level in the game itself: "Modern" and "City" levels in their level
-// scenes ("Gameplay", "GameplayCity"), with the player's chosen car, the level manager and
-// the crash detector deciding the outcome. Until the multi-storey scene exists, its levels
-// play in "AutopilotRun": the level as its scene builder lays it out, the roster's car 0 on
-// the start point, and a probe that counts what the crash detector counts.
+// The autopilot plays a level in the game itself: a level of each mode in that mode's level
+// scene ("Gameplay", "GameplayCity", "multiLevel"), with the player's chosen car, the level
+// manager and the crash detector deciding the outcome. A mode with no scene in the build
+// list plays in "AutopilotRun": the level as its scene builder lays it out, the roster's
+// car 0 on the start point, and a probe that counts what the crash detector counts.
 
 #include <optional>
 #include <string>

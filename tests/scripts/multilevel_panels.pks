@@ -3,7 +3,8 @@
 # even level from 4 on the ad-control panel follows the buttons (its close button 2 s after
 # it), after level 5 it does not, nor while the ads are off. The failed panel opens at once
 # (its pop-up hidden), its buttons 2 s later; the pause panel 1 s after the press, its
-# buttons 2 s after that, while game time nearly stands still until "Resume".
+# buttons 2 s after that, while game time nearly stands still until "Resume". The fifth
+# rewarded view starts the ad-free day.
 fps 30
 net offline
 scene 0
@@ -107,3 +108,21 @@ wait 1
 expect range GameManagerMultiLevel.timer 0.9 1.1
 expect active GameManagerMultiLevel.GameManagerpanels[2] false
 expect active GameManagerMultiLevel.pauseBtns[0] false
+
+# The fifth rewarded view of the ad-control panel starts the ad-free day from this manager,
+# which says so in the log as well.
+set field MenuManager.multilevelselectionnumber 4
+scene multiLevel
+frames 2
+pref int WatchAds 3
+call GameManagerMultiLevel.RemoveAdsOnWatchAds
+expect pref WatchAds 4
+expect text GameManagerMultiLevel.noOfAdsLeft "WATCH ADS 4/5"
+events clear
+call GameManagerMultiLevel.RemoveAdsOnWatchAds
+expect events Remove_Ads_For_24_Hours
+expect log "Ads Are Removed For 24 Hours"
+expect field AdsManager.isAdsRemovedByReward true
+expect active GameManagerMultiLevel.confirmationPanel true
+expect text GameManagerMultiLevel.confirmationText "Enjoy Ads Free Game Now For 24 Hrs"
+set field AdsManager.isAdsRemovedByReward false
