@@ -9,8 +9,25 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
       sampleRate_(std::max(sampleRate, 1)),
       channels_(std::clamp(channels, 1, 2)),
       samples_(std::move(samples)) {
-    samples_.resize(samples_.size() / static_cast<std::size_t>(channels_) *
-                    static_cast<std::size_t>(channels_));
+    frames_ = samples_.size() / static_cast<std::size_t>(channels_);
+    samples_.resize(frames_ * static_cast<std::size_t>(channels_));
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t frames,
+                     std::function<std::vector<float>()> make)
+    : name_(std::move(name)),
+      sampleRate_(std::max(sampleRate, 1)),
+      channels_(std::clamp(channels, 1, 2)),
+      frames_(frames),
+      make_(std::move(make)) {}
+
+void AudioClip::prepare() const {
+    std::call_once(made_, [this] {
+        if (!make_) return;
+        samples_ = make_();
+        samples_.resize(frames_ * static_cast<std::size_t>(channels_), 0.f);
+        make_ = nullptr;
+    });
 }
 
 float AudioClip::at(std::size_t frame, int channel) const {

@@ -1,6 +1,9 @@
 #pragma once
 // AudioClip: sound in memory, float samples from -1 to 1, interleaved when stereo.
 
+#include <cstddef>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -9,21 +12,35 @@ namespace engine {
 class AudioClip {
   public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    /// A clip of `frames` frames whose samples `make` computes when the clip is first
+    /// started or read: a synthesised loop nobody plays costs neither time nor memory.
+    AudioClip(std::string name, int sampleRate, int channels, std::size_t frames,
+              std::function<std::vector<float>()> make);
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }
     /// Sample frames (one sample per channel each).
-    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    std::size_t frames() const { return frames_; }
     double length() const { return static_cast<double>(frames()) / sampleRate_; }
-    const std::vector<float>& samples() const { return samples_; }
-    /// The sample of a channel at a frame (frames past the end read 0).
+    const std::vector<float>& samples() const {
+        prepare();
+        return samples_;
+    }
+    /// Computes the samples of a clip made on demand, once (any thread; the mixer does it
+    /// when it starts the clip). Nothing for a clip made with its samples.
+    void prepare() const;
+    /// The sample of a channel at a frame (frames past the end, and a clip not prepared
+    /// yet, read 0).
     float at(std::size_t frame, int channel) const;
 
   private:
     std::string name_;
     int sampleRate_;
     int channels_;
-    std::vector<float> samples_;
+    std::size_t frames_ = 0;
+    mutable std::vector<float> samples_;
+    mutable std::function<std::vector<float>()> make_;
+    mutable std::once_flag made_;
 };
 
 }  // namespace engine

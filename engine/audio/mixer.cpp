@@ -25,6 +25,7 @@ const Mixer::Voice* Mixer::find(VoiceId id) const {
 VoiceId Mixer::start(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
                      double startSeconds) {
     if (!clip || clip->frames() == 0) return 0;
+    clip->prepare();  // here, not on the audio thread
     std::lock_guard lock(mutex_);
     if (voices_.size() >= kMaxVoices) {
         // The oldest one-shot gives way.

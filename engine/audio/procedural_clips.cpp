@@ -92,15 +92,22 @@ std::shared_ptr<const AudioClip> makeEngine() {
     return clip("engine", std::move(s));
 }
 
-// Four bars at 120 beats per minute: bass, chords, a kick and a hi-hat.
-std::shared_ptr<const AudioClip> makeMusic(int index) {
+constexpr std::array<float, 4> kTempo{120.f, 110.f, 128.f, 100.f};
+
+float musicSeconds(int index) {
+    const float beat = 60.f / kTempo[static_cast<std::size_t>(index)];
+    const float bar = beat * 4.f;
+    return bar * 4.f;
+}
+
+// Four bars at the loop's tempo: bass, chords, a kick and a hi-hat.
+std::vector<float> musicSamples(int index) {
     static const std::array<std::array<float, 4>, 4> roots{
         {{48, 55, 57, 53}, {45, 53, 48, 55}, {50, 46, 53, 48}, {52, 48, 55, 50}}};
-    static const std::array<float, 4> tempo{120.f, 110.f, 128.f, 100.f};
     const auto& prog = roots[static_cast<std::size_t>(index)];
-    const float beat = 60.f / tempo[static_cast<std::size_t>(index)];
+    const float beat = 60.f / kTempo[static_cast<std::size_t>(index)];
     const float bar = beat * 4.f;
-    auto s = buffer(bar * 4.f);
+    auto s = buffer(musicSeconds(index));
     Noise n;
     const bool minor = index % 2 == 1;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -120,8 +127,14 @@ std::shared_ptr<const AudioClip> makeMusic(int index) {
         const float hat = 0.05f * n.next() * std::exp(-inHalf * 60.f);
         s[i] = std::tanh(bass + chord + kick + hat);
     }
-    const std::string name = "music" + std::to_string(index);
-    return std::make_shared<AudioClip>(name, kRate, 1, std::move(s));
+    return s;
+}
+
+// The loops are made when first played: the menu holds all four and plays one.
+std::shared_ptr<const AudioClip> makeMusic(int index) {
+    return std::make_shared<AudioClip>("music" + std::to_string(index), kRate, 1,
+                                       static_cast<std::size_t>(musicSeconds(index) * kRate),
+                                       [index] { return musicSamples(index); });
 }
 
 template <class Make>

@@ -108,3 +108,23 @@ TEST(Mixer, EmptyClipsAndAFullMixerAreRefusedGently) {
 }
 
 }  // namespace
+
+TEST(Mixer, AClipMadeOnDemandIsMadeOnceWhenStartedAndPlaysItsSamples) {
+    int made = 0;
+    auto clip = std::make_shared<AudioClip>("lazy", 100, 1, 50, [&made] {
+        ++made;
+        return std::vector<float>(40, 0.25f);  // short: the rest reads silence
+    });
+    EXPECT_EQ(clip->frames(), 50u);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.5);
+    EXPECT_EQ(made, 0) << "nothing is made for a clip nobody plays";
+    Mixer m;
+    m.start(clip, VoiceParams{});
+    EXPECT_EQ(made, 1);
+    auto out = mix(m, 10);
+    EXPECT_NEAR(out[0], 0.25f, 1e-6f);
+    m.start(clip, VoiceParams{});
+    EXPECT_EQ(clip->samples().size(), 50u);
+    EXPECT_EQ(clip->samples()[45], 0.f);
+    EXPECT_EQ(made, 1) << "made once";
+}
