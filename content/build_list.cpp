@@ -3,6 +3,7 @@
 #include "content/autopilot/autopilot_run.h"
 #include "content/celebration/celebration_scene.h"
 #include "content/demo/counter_panel.h"
+#include "content/freedrive/free_drive_scene.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/levels/level_map_scene.h"
 #include "content/levels/level_root.h"
@@ -11,6 +12,7 @@
 #include "content/samples/render_sample.h"
 #include "content/scenes/splash_scene.h"
 #include "content/test_drive/test_drive_scene.h"
+#include "game/shell/GameModes.h"
 
 namespace content {
 
@@ -21,9 +23,12 @@ void registerContentClasses() {
 
 std::vector<engine::SceneEntry> gameScenes() {
     return {
-        {0, "Splash", buildSplash},         {1, "MainMenu", buildMainMenu},
-        {2, "Gameplay", buildGameplay},     {3, "GameplayCity", buildGameplayCity},
+        {0, "Splash", buildSplash},
+        {1, "MainMenu", buildMainMenu},
+        {2, "Gameplay", buildGameplay},
+        {3, "GameplayCity", buildGameplayCity},
         {4, "multiLevel", buildMultiLevel},
+        {game::kFreeDriveSceneIndex, std::string(game::kFreeDriveSceneName), buildFreeDrive},
     };
 }
 

@@ -8,7 +8,7 @@
 namespace content {
 
 /// The game's own scenes: 0 the splash scene, 1 "MainMenu", 2 "Gameplay", 3 "GameplayCity",
-/// 4 "multiLevel", then game scenes reached by name only (free drive).
+/// 4 "multiLevel", 5 "FreeDrive" (the free-drive map, reached from the menu by name).
 std::vector<engine::SceneEntry> gameScenes();
 
 /// Samples, demos and developer tools, reached by name only and never part of the game's

@@ -13,7 +13,7 @@ void buildPlayerCars(GameplayScene& g) {
     const engine::Ref<engine::Entity> fireworkpos(g.celebrationPoint);
     const engine::Blueprint firework = g.celebrationEffect, sparks = g.crashEffect;
     for (const engine::Blueprint& car : rosterCarTemplates()) {
-        if (!car) {
+        if (!car || !g.crashesCount) {
             g.manager.playercars.push_back(car);
             continue;
         }

@@ -76,10 +76,10 @@ engine::Blueprint effect(const std::string& name, engine::ParticleSettings setti
 
 }  // namespace
 
-void buildDance(GameplayScene& g, game::GameManager& m) {
+DanceStage buildDanceStage(GameplayScene& g) {
     // The stage rides in front of the main camera, so it is in view wherever the car stopped.
     engine::Entity* camera = g.scene.findPath("/Main Camera");
-    if (!camera) return;
+    if (!camera) return {};
     engine::Entity& stage = g.scene.createEntity("DanceObj", camera);
     stage.transform().setLocalPosition({0.f, -1.6f, 6.f});
     stage.transform().setLocalEulerAngles({0.f, 180.f, 0.f});
@@ -93,11 +93,21 @@ void buildDance(GameplayScene& g, game::GameManager& m) {
     light.range = 8.f;
     const Vec4 colours[] = {
         {0.95f, 0.3f, 0.5f, 1.f}, {0.3f, 0.7f, 0.95f, 1.f}, {0.98f, 0.78f, 0.2f, 1.f}};
-    m.girl1 = engine::Ref<engine::Animator>(figure(g, stage, 0, colours[0]));
-    m.girl2 = engine::Ref<engine::Animator>(figure(g, stage, 1, colours[1]));
-    m.girl3 = engine::Ref<engine::Animator>(figure(g, stage, 2, colours[2]));
+    DanceStage out;
+    out.stage = &stage;
+    for (int i = 0; i < 3; ++i)
+        out.figures[static_cast<std::size_t>(i)] = &figure(g, stage, i, colours[i]);
     stage.setActive(false);
-    m.DanceObj = engine::Ref<engine::Entity>(stage);
+    return out;
+}
+
+void buildDance(GameplayScene& g, game::GameManager& m) {
+    const DanceStage dance = buildDanceStage(g);
+    if (!dance.stage) return;
+    m.girl1 = engine::Ref<engine::Animator>(dance.figures[0]);
+    m.girl2 = engine::Ref<engine::Animator>(dance.figures[1]);
+    m.girl3 = engine::Ref<engine::Animator>(dance.figures[2]);
+    m.DanceObj = engine::Ref<engine::Entity>(dance.stage);
 
     engine::Button& skip = managerOp(g, g.canvas, "SkipButton", "SKIP", "StopCouroutineComplete",
                                      {1.f, 0.f}, {260, 100}, {-170, 300});

@@ -27,10 +27,18 @@ engine::RectTransform& rectOf(engine::Entity& e) {
     return *e.getComponent<engine::RectTransform>();
 }
 
+void buildSkipButton(GameplayScene& g, engine::Entity& hud);
+void buildCrashCount(GameplayScene& g, engine::Entity& hud);
+
 void buildTopBar(GameplayScene& g, engine::Entity& hud) {
     managerButton(g, hud, "Paused", "II", {0.f, 1.f}, {110, 110}, {80, -75});
     managerOp(g, hud, "Settings", "SET", "settingsBtn", {0.f, 1.f}, {110, 110}, {205, -75});
     managerOp(g, hud, "Reset", "RESET", "ResetCar", {0.f, 1.f}, {170, 110}, {360, -75});
+    if (g.skipButton) buildSkipButton(g, hud);
+    if (g.crashesCount) buildCrashCount(g, hud);
+}
+
+void buildSkipButton(GameplayScene& g, engine::Entity& hud) {
     engine::Button& skip =
         managerOp(g, hud, "SkipLevel", "SKIP", "SkipLevel", {0.f, 1.f}, {170, 110}, {545, -75});
     // The skip's video: a fixed-coins reward, which the armed skip turns into the skip.
@@ -40,7 +48,9 @@ void buildTopBar(GameplayScene& g, engine::Entity& hud) {
         skip.onClick.begin(),
         {"SetRewardType", "SetCurrentRewardAdType", {}, Ref<engine::Component>(reward)});
     g.manager.skipLevelBtn = Ref<engine::Entity>(skip.entity());
+}
 
+void buildCrashCount(GameplayScene& g, engine::Entity& hud) {
     engine::Entity& crashes = card(g, hud, "Crashes", {0.f, 1.f}, {300, 90});
     rectOf(crashes).setAnchoredPosition({165, -190});
     uiText(g.scene, "Label", crashes, "CRASHES", {0.32f, 0.5f}, {170, 60}, {}, 30.f).color = kInk;

@@ -41,7 +41,11 @@ engine::Slider& slider(GameplayScene& g, engine::Entity& parent, const std::stri
 // wheel size, music. The rectangle moves to the top right while it is open, so the panel
 // keeps to the left.
 void buildSettings(GameplayScene& g) {
-    fillSettingsFields(g.manager, buildLevelSettingsPanel(g.scene, g.canvas, g.managerClass));
+    fillSettingsFields(g.manager, buildLevelSettingsPanel(
+                                      g.scene, g.canvas,
+                                      LevelSettingsPanelDef{.managerClass = g.managerClass,
+                                                            .steeringSizeRow = g.musicAndWheelSize,
+                                                            .musicRows = g.musicAndWheelSize}));
 }
 
 // Five rewarded views switch the ads off for a day; offered after a skipped celebration.

@@ -133,7 +133,7 @@ void buildEndPanels(GameplayScene& g) {
     buildCompletePanel(g);
     buildFailedPanel(g);
     buildPausePanel(g);
-    buildRevivePanel(g);
+    if (g.crashesCount) buildRevivePanel(g);
     // The forwarder of the pause and end screens' buttons, on a root of its own (the first
     // one made survives the later level scenes).
     engine::Entity& forwarder = g.scene.createEntity("GamPlayUIHandler");

@@ -25,6 +25,10 @@
 #include "engine/ui/graphic.h"
 #include "game/gameplay/LevelManagerCore.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 class CameraMove;
 class GameManager;
@@ -38,6 +42,12 @@ struct GameplayScene {
     game::LevelManagerCore& manager;
     std::string managerClass;  // the manager's class name, which the scene's buttons call
     std::string mode;          // the levels' mode: "Modern", "City" or "multiLevel"
+    // What a manager without crashes, revive, skip or music (free drive) leaves out: the
+    // crash detector on the cars, the crash counter and the revive panel; the skip button;
+    // the settings panel's wheel-size and music rows.
+    bool crashesCount = true;
+    bool skipButton = true;
+    bool musicAndWheelSize = true;
     // Filled by the parts for the parts built after them and for the scene's own builder.
     engine::Entity* sun = nullptr;             // the directional light
     engine::Entity* levels = nullptr;          // child L − 1 is level L's root
@@ -89,7 +99,15 @@ void buildOverlays(GameplayScene& g);
 void buildAudio(GameplayScene& g);
 /// The celebration and crash effects and the point the celebration plays at.
 void buildEffects(GameplayScene& g);
-/// The dance celebration of the level-based scenes (GameManager only).
+/// The dance stage in front of the main camera, hidden, with its three figures (each
+/// answers the animation flags Dance0, Dance1 and Dance2).
+struct DanceStage {
+    engine::Entity* stage = nullptr;
+    std::array<engine::Animator*, 3> figures{};
+};
+DanceStage buildDanceStage(GameplayScene& g);
+/// The dance celebration of the level-based scenes (GameManager only): the stage and its
+/// skip button.
 void buildDance(GameplayScene& g, game::GameManager& manager);
 /// A text at the top of a panel card, where a caption goes (hidden unless shown).
 engine::Text& panelCaption(GameplayScene& g, engine::Entity& card, const std::string& text,

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
+#include "game/shell/GameModes.h"
 
 namespace content::menu {
 namespace {
@@ -28,6 +29,8 @@ constexpr ListLayout kCity{"CityLevelPanel", "CITY: CHOOSE A LEVEL",   "CityLeve
                            "levelselection", MenuManager::kCityLevels, 80.f};
 constexpr ListLayout kMulti{"MultiLevelPanel",     "MULTI-LEVEL: CHOOSE A LEVEL", "MultiLevels",
                             "multilevelselection", MenuManager::kMultiLevels,     150.f};
+// The free-drive button's road-sign green.
+constexpr engine::Vec4 kOpenRoad{0.2f, 0.56f, 0.32f, 1.f};
 // Empty slots before level 1, so that the newest level lands near the front once scrolled.
 constexpr float kLeadingSlots = 2.f;
 
@@ -76,13 +79,18 @@ void buildModeSelection(MenuScene& m) {
     m.menu.modeSelection = Ref<engine::Entity>(p);
     uiText(m.scene, "Title", p, "CHOOSE A MODE", {0.5f, 0.86f}, {1400, 140}, {}, 96.f).color =
         kAccent;
-    // Three cards side by side, a gap between them.
-    labelSize(menuButton(m, p, "Modern", "MODERN", {0.26f, 0.55f}, {420, 260}), 56.f);
-    labelSize(menuButton(m, p, "City", "CITY", {0.5f, 0.55f}, {420, 260}), 56.f);
-    labelSize(menuButton(m, p, "multiLevel", "MULTI-LEVEL", {0.74f, 0.55f}, {420, 260}), 56.f);
+    // Three cards side by side, a gap between them; under them the free drive, which loads
+    // its scene by name (it has no levels to choose).
+    labelSize(menuButton(m, p, "Modern", "MODERN", {0.26f, 0.6f}, {420, 260}), 56.f);
+    labelSize(menuButton(m, p, "City", "CITY", {0.5f, 0.6f}, {420, 260}), 56.f);
+    labelSize(menuButton(m, p, "multiLevel", "MULTI-LEVEL", {0.74f, 0.6f}, {420, 260}), 56.f);
+    engine::Button& freeDrive = menuOp(m, p, "FreeDrive", "FREE DRIVE", "LoadScene", {0.5f, 0.38f},
+                                       {900, 120}, {}, std::string(game::kFreeDriveSceneName));
+    labelSize(freeDrive, 52.f);
+    freeDrive.entity().getComponent<engine::Image>()->color = kOpenRoad;
     menuButton(m, p, "BackModeselect", "BACK", {0.08f, 0.92f}, {220, 80});
     // Above the bottom strip, where the banner ad sits.
-    menuOp(m, p, "PromoBrannoc", "Brannoc", "AD_BrannocModeSelection", {0.5f, 0.27f}, {300, 90})
+    menuOp(m, p, "PromoBrannoc", "Brannoc", "AD_BrannocModeSelection", {0.5f, 0.25f}, {300, 90})
         .entity()
         .getComponent<engine::Image>()
         ->color = kCalm;
