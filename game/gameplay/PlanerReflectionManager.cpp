@@ -48,8 +48,38 @@ void PlanerReflectionManager::placeMirroredCamera(const engine::Camera& main,
     mt.lookAt(pos + mirrorDir(ct.forward()), mirrorDir(ct.up()));
 }
 
-// The reflection over the whole screen, mirrored left to right; only the floor shows it.
-void PlanerReflectionManager::drawReflection() {
+// How high up the screen (0 the bottom, 1 the top) the reflection plane can show: its
+// horizon, where the plane's far distance vanishes, taken at the screen's left and right
+// edges. The whole screen when the camera is not above the plane or looks straight down.
+float PlanerReflectionManager::floorTop(const engine::Camera& main) const {
+    const engine::Transform& pt = m_ReflectionPlane->transform();
+    const engine::Transform& ct = main.transform();
+    const Vec3 n = pt.up();
+    if (glm::dot(ct.position() - pt.position(), n) <= 0.f) return 1.f;
+    const Vec3 along = ct.forward() - n * glm::dot(ct.forward(), n);
+    if (glm::length(along) < 1e-3f) return 1.f;
+    const Vec3 f = glm::normalize(along), r = glm::cross(n, f);
+    const engine::Mat4 vp = main.projectionMatrix() * main.viewMatrix();
+    // A direction along the plane projects (w = 0) onto its vanishing point.
+    auto vanish = [&](const Vec3& dir, engine::Vec2& out) {
+        const engine::Vec4 clip = vp * engine::Vec4(dir, 0.f);
+        if (clip.w <= 1e-6f) return false;
+        out = engine::Vec2(clip) / clip.w;
+        return true;
+    };
+    engine::Vec2 a, b;
+    if (!vanish(f - r * 0.01f, a) || !vanish(f + r * 0.01f, b) || std::abs(b.x - a.x) < 1e-6f)
+        return 1.f;
+    const float slope = (b.y - a.y) / (b.x - a.x);
+    const float highest = std::max(a.y + slope * (-1.f - a.x), a.y + slope * (1.f - a.x));
+    constexpr float kMargin = 0.02f;  // the reflection texture's blur reaches a little higher
+    return std::clamp((highest + 1.f) * 0.5f + kMargin, 0.f, 1.f);
+}
+
+// The reflection over the screen up to the floor's horizon (top), mirrored left to right;
+// only the floor's pixels show it. Each pixel shaded costs, on a software renderer most of
+// all: the sky above the horizon is left out.
+void PlanerReflectionManager::drawReflection(float top) {
     using iq = engine::ImmediateQuads;
     iq::pushMatrix();
     m_FloorMaterial->setPass(0);
@@ -58,15 +88,16 @@ void PlanerReflectionManager::drawReflection() {
     iq::begin();
     // Weaker at the bottom of the screen, where the camera looks down onto the floor, than
     // toward the horizon, where it grazes it: as a real floor reflects.
-    const engine::Vec4 near(1.f, 1.f, 1.f, nearStrength), far(1.f);
+    const engine::Vec4 near(1.f, 1.f, 1.f, nearStrength);
+    const engine::Vec4 far(1.f, 1.f, 1.f, nearStrength + (1.f - nearStrength) * top);
     iq::color(near);
     iq::texCoord({1.f, 0.f});
     iq::vertex({0.f, 0.f, 0.f});
     iq::color(far);
-    iq::texCoord({1.f, 1.f});
-    iq::vertex({0.f, 1.f, 0.f});
-    iq::texCoord({0.f, 1.f});
-    iq::vertex({1.f, 1.f, 0.f});
+    iq::texCoord({1.f, top});
+    iq::vertex({0.f, top, 0.f});
+    iq::texCoord({0.f, top});
+    iq::vertex({1.f, top, 0.f});
     iq::color(near);
     iq::texCoord({0.f, 0.f});
     iq::vertex({1.f, 0.f, 0.f});
@@ -87,8 +118,10 @@ void PlanerReflectionManager::onPostRender(engine::Camera& main) {
     mirror->clearFlags = engine::CameraClear::SolidColor;
     mirror->backgroundColor = engine::Vec4(0.f);
     placeMirroredCamera(main, *mirror);
+    const float top = floorTop(main);
+    if (top <= 0.f) return;
     mirror->render();
-    drawReflection();
+    drawReflection(top);
 }
 
 void PlanerReflectionManager::registerClass() {

@@ -6,7 +6,8 @@
 //
 // The texture is the screen's size times resolutionScale (half by default): the mirrored
 // view is a blurred, faded image on the floor, and half the pixels keep a night level with
-// its reflection inside the frame budget on a software renderer.
+// its reflection inside the frame budget on a software renderer. The reflection is drawn
+// only below the plane's horizon, where the floor can show.
 
 #include <memory>
 
@@ -32,6 +33,9 @@ class PlanerReflectionManager : public engine::Component, public engine::CameraR
     std::shared_ptr<engine::RenderTexture> m_RenderTarget;
 
     void onPostRender(engine::Camera& camera) override;
+    /// How high up the screen (0 its bottom, 1 its top) the plane can show from the camera:
+    /// its horizon plus a small margin; 1 when the camera is not above the plane.
+    float floorTop(const engine::Camera& main) const;
     static void registerClass();
 
   protected:
@@ -40,7 +44,7 @@ class PlanerReflectionManager : public engine::Component, public engine::CameraR
 
   private:
     void placeMirroredCamera(const engine::Camera& main, engine::Camera& mirror) const;
-    void drawReflection();
+    void drawReflection(float top);
 };
 
 }  // namespace game
