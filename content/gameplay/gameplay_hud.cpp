@@ -118,7 +118,10 @@ void buildCountdown(GameplayScene& g, engine::Entity& controls) {
 }  // namespace
 
 void buildHud(GameplayScene& g) {
+    // Over the whole screen, so that the bars and the driving controls keep to its edges in
+    // any window shape (a 4:3 or 16:10 screen is narrower than the reference in canvas units).
     engine::Entity& hud = uiObject(g.scene, "PlayPanel", g.canvas, {0.5f, 0.5f}, {1920, 1080});
+    rectOf(hud).stretch();
     g.playPanel = &hud;
     buildTopBar(g, hud);
     buildSpeedMode(g, hud);
