@@ -1,7 +1,6 @@
 #include "engine/core/whole_file.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -9,7 +8,11 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     try {
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // In blocks: a byte at a time through a stream iterator is several times slower.
+        std::string text;
+        char block[1 << 16];
+        while (in.read(block, sizeof block) || in.gcount() > 0)
+            text.append(block, static_cast<std::size_t>(in.gcount()));
         if (in.bad()) return std::nullopt;
         return text;
     } catch (const std::exception&) {

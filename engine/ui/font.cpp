@@ -9,6 +9,8 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
+#include "engine/core/whole_file.h"
+
 namespace engine {
 namespace {
 
@@ -49,14 +51,14 @@ struct Font::Atlas {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes) {
         error = "no font file at " + path;
         return nullptr;
     }
     std::unique_ptr<Font> f(new Font());
     f->path_ = path;
-    f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    f->data_.assign(bytes->begin(), bytes->end());
     f->info_ = std::make_unique<Info>();
     const int offset = f->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(f->data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&f->info_->font, f->data_.data(), offset)) {

@@ -89,16 +89,16 @@ std::shared_ptr<const ImageData> make(const Shape& shape) {
     const int n = SpriteLibrary::kSize;
     img->width = n;
     img->height = n;
-    img->rgba.resize(static_cast<std::size_t>(n) * n * 4);
+    img->channels = 1;  // white shapes: their coverage is all there is
+    img->rgba.resize(static_cast<std::size_t>(n) * n);
     const float half = static_cast<float>(n) * 0.5f;
     for (int row = 0; row < n; ++row)
         for (int col = 0; col < n; ++col) {
             const float x = static_cast<float>(col) + 0.5f - half;
             const float y = static_cast<float>(row) + 0.5f - half;  // rows from the top: y down
             const float a = std::clamp(shape(x, y, half), 0.f, 1.f);
-            auto* p = &img->rgba[(static_cast<std::size_t>(row) * n + col) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(std::lround(a * 255.f));
+            img->rgba[static_cast<std::size_t>(row) * n + col] =
+                static_cast<std::uint8_t>(std::lround(a * 255.f));
         }
     return img;
 }

@@ -222,12 +222,12 @@ TEST(Sprites, AreWhiteShapesWithSoftEdges) {
     auto circle = SpriteLibrary::get("Circle");
     ASSERT_TRUE(circle && circle->valid());
     auto alphaAt = [&](int x, int y) {
-        return circle->rgba[(static_cast<std::size_t>(y) * circle->width + x) * 4 + 3];
+        return circle->rgba[static_cast<std::size_t>(y) * circle->width + x];
     };
     const int n = SpriteLibrary::kSize;
     EXPECT_EQ(alphaAt(n / 2, n / 2), 255);
     EXPECT_EQ(alphaAt(0, 0), 0);
-    EXPECT_EQ(circle->rgba[0], 255);
+    EXPECT_EQ(circle->channels, 1) << "white: only the coverage is kept";
     EXPECT_EQ(SpriteLibrary::get("Circle"), circle) << "made once";
     EXPECT_EQ(SpriteLibrary::get(""), nullptr);
     for (const char* name : {"Ring", "Gradient", "SteeringWheel", "Arrow", "Star"})

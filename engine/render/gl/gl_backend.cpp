@@ -548,19 +548,14 @@ void GlBackend::drawUi(const UiDrawList& list) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // the y flip turns the quads around: no culling for UI
     glDisable(GL_STENCIL_TEST);
+    // One draw per run of quads that share a texture, all blended: one pipeline state for
+    // the whole UI (a software rasteriser compiles a shader variant per state, on the first
+    // frame). A full-screen background, where the blend would cost most, is a clear above.
+    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // One draw per run of quads that share a texture and need blending or not: plain opaque
-    // panels (full-screen backgrounds) skip the blend, the costly part on software renderers.
-    auto opaque = [](const UiQuad& q) { return !q.texture && q.color.a >= 1.f; };
     std::size_t start = first;
     for (std::size_t i = first + 1; i <= list.quads.size(); ++i) {
-        if (i < list.quads.size() && list.quads[i].texture == list.quads[start].texture &&
-            opaque(list.quads[i]) == opaque(list.quads[start]))
-            continue;
-        if (opaque(list.quads[start]))
-            glDisable(GL_BLEND);
-        else
-            glEnable(GL_BLEND);
+        if (i < list.quads.size() && list.quads[i].texture == list.quads[start].texture) continue;
         glBindTexture(GL_TEXTURE_2D, textures_->get(list.quads[start].texture));
         flatBatch_->draw(scratch_, (start - first) * 6, (i - start) * 6);
         ++drawCalls_;

@@ -26,8 +26,10 @@ GLuint upload(int w, int h, const std::uint8_t* pixels, int channels = 4) {
 }  // namespace
 
 GlTextureCache::GlTextureCache() {
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    white_ = upload(1, 1, white);
+    // White in the glyphs' and sprites' one-byte form: the UI samples one kind of texture,
+    // so a software rasteriser compiles one shader variant for it, not one per format.
+    const std::uint8_t white[1] = {255};
+    white_ = upload(1, 1, white, 1);
 }
 
 GlTextureCache::~GlTextureCache() {
