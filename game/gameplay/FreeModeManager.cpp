@@ -112,26 +112,18 @@ void FreeModeManager::onPaused() {
     showCaption(2);
     engine::AudioListener::setPause(true);
     ads(&AdsManager::HideBanner);
-    if (pauseRoutineId_) stopRoutine(pauseRoutineId_);
-    pauseRoutineId_ = startRoutine(panelDelay("pause"));
+    startPauseRoutine(panelDelay("pause"));
     engine::Time::setTimeScale(0.00001f);
 }
 
 // Resuming also stops a pause routine that has not finished, so that it does not open the
 // pause panel over the running game.
 void FreeModeManager::onResume() {
-    if (pauseRoutineId_) stopRoutine(pauseRoutineId_);
-    pauseRoutineId_ = 0;
+    stopPauseRoutine();
     hideAll(pauseBtns);
     hideRectangle();
     if (remoteFlag(&FirebaseManager::gamePlaySmallBanner)) ads(&AdsManager::ShowBanner);
-    hidePanel(kPausePanel);
-    engine::Time::setTimeScale(1.f);
-    if (PlayerState::get(keys::audioMute) == "true") {
-        if (auto* own = entity().getComponent<engine::AudioSource>()) own->mute = true;
-        return;
-    }
-    engine::AudioListener::setPause(false);
+    resumePlay();
 }
 
 void FreeModeManager::onRestart() {

@@ -112,8 +112,6 @@ class FreeModeManager : public LevelManagerCore {
     engine::Routine completeRoutine();
     engine::Routine failRoutine();
     engine::Routine pauseRoutine();
-
-    engine::RoutineId pauseRoutineId_ = 0;
 };
 
 }  // namespace game

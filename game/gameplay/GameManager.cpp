@@ -28,18 +28,9 @@ void GameManager::onCreate() {
     createChosenCar();
     _instance = this;
     rewardHooks_.attach(RewardHookOwner::GameManager, *this);
-    const float sound = PlayerState::get(keys::SoundVol, keys::kLevelSoundVolWhenAbsent);
-    if (engine::Entity* body = car.get())
-        if (auto* controller = body->getComponent<vehicle::VehicleController>()) {
-            controller->maxEngineSoundVolume = sound;
-            controller->minEngineSoundVolume = 0.f;
-        }
+    applyLevelSound();
     setControllers();
     currentMusicIndex = MenuManager::currentMusicIndex;
-    // A desktop build: the car reads the keyboard and the game controller.
-    vehicle::VehicleSettings::instance().controllerType = vehicle::ControllerType::Keyboard;
-    engine::AudioListener::setVolume(sound);
-    invokeLater("EnableAudioListener", 5.f, [this] { EnableAudioListener(); });
 }
 
 void GameManager::onDestroy() {
@@ -72,8 +63,7 @@ void GameManager::startMusic() {
     currentMusicIndex = PlayerState::get(keys::CurrentMusicIndex);
     if (auto* music = mainAudio.get()) music->volume = stored > 0.66f ? Volume : stored;
     playTrack(currentMusicIndex);
-    if (PlayerState::get(keys::audioMute) == "true")
-        if (auto* own = entity().getComponent<engine::AudioSource>()) own->mute = true;
+    muteWhenStored();
 }
 
 void GameManager::hideStartObjects() {
@@ -191,8 +181,7 @@ void GameManager::onPaused() {
     click();
     showCaption(2);
     ads(&AdsManager::HideBanner);
-    if (pauseRoutineId_) stopRoutine(pauseRoutineId_);
-    pauseRoutineId_ = startRoutine(panelDelay("pause"));
+    startPauseRoutine(panelDelay("pause"));
     engine::Time::setTimeScale(0.00001f);
 }
 
@@ -200,20 +189,13 @@ void GameManager::onPaused() {
 // pause panel over the running game nor pauses the sound after the player has resumed.
 void GameManager::onResume() {
     click();
-    if (pauseRoutineId_) stopRoutine(pauseRoutineId_);
-    pauseRoutineId_ = 0;
+    stopPauseRoutine();
     hideadoptiveBanner();
     hideAll(pauseBtns);
     hideRectangle();
     ads(&AdsManager::HideBannerNew);
     if (remoteFlag(&FirebaseManager::gamePlaySmallBanner)) ads(&AdsManager::ShowBannerGameplay);
-    hidePanel(kPausePanel);
-    engine::Time::setTimeScale(1.f);
-    if (PlayerState::get(keys::audioMute) == "true") {
-        if (auto* own = entity().getComponent<engine::AudioSource>()) own->mute = true;
-        return;
-    }
-    engine::AudioListener::setPause(false);
+    resumePlay();
 }
 
 void GameManager::onRestart() {

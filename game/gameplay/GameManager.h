@@ -138,8 +138,6 @@ class GameManager : public LevelManagerCore {
     // Controls (GameManager_controls.cpp).
     void applyHandLayout();
     void playTrack(int index);
-
-    engine::RoutineId pauseRoutineId_ = 0;
 };
 
 }  // namespace game

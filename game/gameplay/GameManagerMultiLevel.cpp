@@ -31,19 +31,11 @@ void GameManagerMultiLevel::onCreate() {
     createChosenCar();
     _instance = this;
     rewardHooks_.attach(RewardHookOwner::GameManagerMultiLevel, *this);
+    // The menu's track first, then the stored one (0 when absent) wins.
     currentMusicIndex = MenuManager::currentMusicIndex;
     currentMusicIndex = PlayerState::get(keys::CurrentMusicIndex);
     playTrack(currentMusicIndex);
-    const float sound = PlayerState::get(keys::SoundVol, keys::kLevelSoundVolWhenAbsent);
-    if (engine::Entity* body = car.get())
-        if (auto* controller = body->getComponent<vehicle::VehicleController>()) {
-            controller->maxEngineSoundVolume = sound;
-            controller->minEngineSoundVolume = 0.f;
-        }
-    // A desktop build: the car reads the keyboard and the game controller.
-    vehicle::VehicleSettings::instance().controllerType = vehicle::ControllerType::Keyboard;
-    engine::AudioListener::setVolume(sound);
-    invokeLater("EnableAudioListener", 5.f, [this] { EnableAudioListener(); });
+    applyLevelSound();
 }
 
 void GameManagerMultiLevel::onDestroy() {
@@ -57,13 +49,13 @@ void GameManagerMultiLevel::onStart() {
     loadingTimer = 0.f;
     loadingTimerBool = false;
     setMusicVolume();
-    if (PlayerState::get(keys::audioMute) == "true")
-        if (auto* own = entity().getComponent<engine::AudioSource>()) own->mute = true;
+    muteWhenStored();
     hideStartObjects();
     showLevelNumber();
     writeStartKeys();
     engine::Log::info("Car No : " + std::to_string(PlayerState::get(keys::Usecar)));
-    showChosenCarEntry();
+    // The chosen entry of playercars is a template, not a scene object: beside the car made
+    // from it in the first phase there is nothing of it to show.
     applyHandLayout();
     setLevel();
     if (remoteFlag(&FirebaseManager::gamePlaySmallBanner)) ads(&AdsManager::ShowBannerGameplay);
@@ -99,10 +91,6 @@ void GameManagerMultiLevel::writeStartKeys() {
     CallOnce = true;
     if (!PlayerState::has(keys::Unlocklevels)) PlayerState::set(keys::Unlocklevels, 1);
 }
-
-// The car list holds templates, not scene objects: the chosen entry has nothing of its own to
-// show beside the car made from it in the first phase.
-void GameManagerMultiLevel::showChosenCarEntry() {}
 
 // --- The level ---------------------------------------------------------------------------
 
@@ -169,8 +157,7 @@ void GameManagerMultiLevel::onPaused() {
     engine::AudioListener::setPause(false);
     click();
     ads(&AdsManager::HideBanner);
-    if (pauseRoutineId_) stopRoutine(pauseRoutineId_);
-    pauseRoutineId_ = startRoutine(panelDelay("pause"));
+    startPauseRoutine(panelDelay("pause"));
     engine::Time::setTimeScale(0.00001f);
 }
 
@@ -178,19 +165,12 @@ void GameManagerMultiLevel::onPaused() {
 // pause panel over the running game nor pauses the sound after the player has resumed.
 void GameManagerMultiLevel::onResume() {
     click();
-    if (pauseRoutineId_) stopRoutine(pauseRoutineId_);
-    pauseRoutineId_ = 0;
+    stopPauseRoutine();
     hideadoptiveBanner();
     hideAll(pauseBtns);
     hideRectangle();
     if (remoteFlag(&FirebaseManager::gamePlaySmallBanner)) ads(&AdsManager::ShowBannerGameplay);
-    hidePanel(kPausePanel);
-    engine::Time::setTimeScale(1.f);
-    if (PlayerState::get(keys::audioMute) == "true") {
-        if (auto* own = entity().getComponent<engine::AudioSource>()) own->mute = true;
-        return;
-    }
-    engine::AudioListener::setPause(false);
+    resumePlay();
 }
 
 void GameManagerMultiLevel::onRestart() {

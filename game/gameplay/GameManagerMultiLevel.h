@@ -100,7 +100,6 @@ class GameManagerMultiLevel : public LevelManagerCore {
     void hideStartObjects();
     void showLevelNumber();
     void writeStartKeys();
-    void showChosenCarEntry();
 
     // Buttons of the gamemanagerbtn table.
     void onPaused();
@@ -124,8 +123,6 @@ class GameManagerMultiLevel : public LevelManagerCore {
     // Controls (GameManagerMultiLevel_controls.cpp).
     void applyHandLayout();
     void playTrack(int index);
-
-    engine::RoutineId pauseRoutineId_ = 0;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/shell/PlayerState.h"
 #include "vehicle/dashboard_gear_button.h"
 #include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace game {
 
@@ -71,6 +72,43 @@ void LevelManagerCore::stepOutcome() {
 }
 
 // --- Level set-up ----------------------------------------------------------------------
+
+void LevelManagerCore::applyLevelSound() {
+    const float sound = PlayerState::get(keys::SoundVol, keys::kLevelSoundVolWhenAbsent);
+    if (engine::Entity* body = car.get())
+        if (auto* controller = body->getComponent<vehicle::VehicleController>()) {
+            controller->maxEngineSoundVolume = sound;
+            controller->minEngineSoundVolume = 0.f;
+        }
+    vehicle::VehicleSettings::instance().controllerType = vehicle::ControllerType::Keyboard;
+    engine::AudioListener::setVolume(sound);
+    invokeLater("EnableAudioListener", 5.f, [this] { EnableAudioListener(); });
+}
+
+bool LevelManagerCore::muteWhenStored() {
+    if (PlayerState::get(keys::audioMute) != "true") return false;
+    if (auto* own = entity().getComponent<engine::AudioSource>()) own->mute = true;
+    return true;
+}
+
+// --- Pause -----------------------------------------------------------------------------
+
+void LevelManagerCore::startPauseRoutine(engine::Routine routine) {
+    stopPauseRoutine();
+    pauseRoutineId_ = startRoutine(std::move(routine));
+}
+
+void LevelManagerCore::stopPauseRoutine() {
+    if (pauseRoutineId_) stopRoutine(pauseRoutineId_);
+    pauseRoutineId_ = 0;
+}
+
+void LevelManagerCore::resumePlay() {
+    hidePanel(kPausePanel);
+    engine::Time::setTimeScale(1.f);
+    if (muteWhenStored()) return;
+    engine::AudioListener::setPause(false);
+}
 
 int LevelManagerCore::chosenCarIndex() const {
     const std::int32_t stored = PlayerState::get(keys::Usecar);

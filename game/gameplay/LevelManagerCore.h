@@ -160,6 +160,7 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     /// This manager's registration with the reward dispatch: attached on creation, detached
     /// when it is destroyed.
     RewardHookRegistration rewardHooks_;
+    engine::RoutineId pauseRoutineId_ = 0;  // state: the running pause routine
 
     // --- What each manager states ------------------------------------------------------------
     /// Runs the named button; false for an unknown name.
@@ -187,6 +188,20 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     /// Time scale 1, the bar's state set, btnPressed = action, menu small banner hidden,
     /// loadingPanel shown.
     void startLeaveBar(const std::string& action);
+
+    /// The stored "SoundVol" (1 when absent) as the car's engine sound range (0 to it) and the
+    /// listener's volume, which goes back to 1 after 5 s; the car reads the keyboard (a desktop
+    /// build).
+    void applyLevelSound();
+    /// Mutes the audio source on the manager's own object when "audioMute" is "true"; true then.
+    bool muteWhenStored();
+    /// Starts the pause routine, ending one still running.
+    void startPauseRoutine(engine::Routine routine);
+    /// Ends the pause routine if it has not finished (a resume before the pause panel opened).
+    void stopPauseRoutine();
+    /// The end of "Resume": the pause panel hidden, time at full speed, and the listener
+    /// unpaused unless the stored mute keeps it paused.
+    void resumePlay();
 
     /// Creates the chosen car from playercars at no particular place and shows it. A stored
     /// "Usecar" outside the roster takes car 0, with one log line.
