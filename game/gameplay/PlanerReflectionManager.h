@@ -4,8 +4,8 @@
 // into a texture made once at scene start, and the floor material draws it over the floor's
 // pixels, mirrored left to right, with "_reflectionfactor" as its strength.
 //
-// The texture is the screen's size times resolutionScale (half by default): the mirrored
-// view is a blurred, faded image on the floor, and half the pixels keep a night level with
+// The texture is the screen's size times resolutionScale (0.35 by default): the mirrored
+// view is a blurred, faded image on the floor, and a third of the pixels keep a night level with
 // its reflection inside the frame budget on a software renderer. The reflection is drawn
 // only below the plane's horizon, where the floor can show.
 
