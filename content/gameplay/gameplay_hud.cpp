@@ -131,11 +131,12 @@ void buildHud(GameplayScene& g) {
     if (g.orbit) g.orbit->mySteer = Ref<engine::Entity>(controls.SteeringWheel);
     buildCountdown(g, *controls.root);
 
-    // Left of the middle: the top-right half belongs to the Gameplay small banner.
+    // Under the top bar, beside the crash count: the top right belongs to the Gameplay small
+    // banner, which in a 16:10 or 4:3 window reaches left past the top bar's end.
     // The mode's name or the level number heads the level's goal.
     // Inside the in-play display, so that it goes with it when the level is lost.
     engine::Entity& goal = card(g, hud, "GoalPanel", {0.f, 1.f}, {300, 110});
-    rectOf(goal).setAnchoredPosition({795, -75});
+    rectOf(goal).setAnchoredPosition({480, -190});
     engine::Text& mode =
         uiText(g.scene, "ModeText", goal, g.mode, {0.5f, 0.74f}, {280, 44}, {}, 30.f);
     mode.color = kAccent;

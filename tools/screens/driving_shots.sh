@@ -5,6 +5,7 @@
 # buttons, each of the five camera angles (the main one on its second visit, with the rear
 # ease), the orbit view and the settings panel. Look at them after a change to the controls,
 # the cameras or the banners: no control may cover the car, the banner or another control.
+# Other window shapes are worth a look too: 1920x1200 (16:10), 1600x1200 (4:3), 2400x1080.
 #
 #     tools/screens/driving_shots.sh [OUT_DIR] [WxH ...]
 #
