@@ -11,6 +11,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
       samples_(std::move(samples)) {
     frames_ = samples_.size() / static_cast<std::size_t>(channels_);
     samples_.resize(frames_ * static_cast<std::size_t>(channels_));
+    ready_ = true;
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t frames,
@@ -27,6 +28,7 @@ void AudioClip::prepare() const {
         samples_ = make_();
         samples_.resize(frames_ * static_cast<std::size_t>(channels_), 0.f);
         make_ = nullptr;
+        ready_.store(true, std::memory_order_release);
     });
 }
 

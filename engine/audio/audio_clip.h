@@ -1,6 +1,7 @@
 #pragma once
 // AudioClip: sound in memory, float samples from -1 to 1, interleaved when stereo.
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -26,9 +27,12 @@ class AudioClip {
         prepare();
         return samples_;
     }
-    /// Computes the samples of a clip made on demand, once (any thread; the mixer does it
-    /// when it starts the clip). Nothing for a clip made with its samples.
+    /// Computes the samples of a clip made on demand, once (any thread; the mixer does it on
+    /// its own thread before it first mixes the clip). Nothing for a clip made with its
+    /// samples.
     void prepare() const;
+    /// True once the samples are there (always for a clip made with them).
+    bool prepared() const { return ready_.load(std::memory_order_acquire); }
     /// The sample of a channel at a frame (frames past the end, and a clip not prepared
     /// yet, read 0).
     float at(std::size_t frame, int channel) const;
@@ -41,6 +45,7 @@ class AudioClip {
     mutable std::vector<float> samples_;
     mutable std::function<std::vector<float>()> make_;
     mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_{false};
 };
 
 }  // namespace engine

@@ -25,7 +25,6 @@ const Mixer::Voice* Mixer::find(VoiceId id) const {
 VoiceId Mixer::start(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
                      double startSeconds) {
     if (!clip || clip->frames() == 0) return 0;
-    clip->prepare();  // here, not on the audio thread
     std::lock_guard lock(mutex_);
     if (voices_.size() >= kMaxVoices) {
         // The oldest one-shot gives way.
@@ -105,12 +104,25 @@ bool Mixer::step(Voice& v, double frames) {
     return true;
 }
 
+void Mixer::prepareClips() {
+    // Outside the lock: the game's thread never waits for a clip being made.
+    std::vector<std::shared_ptr<const AudioClip>> unmade;
+    {
+        std::lock_guard lock(mutex_);
+        for (const Voice& v : voices_)
+            if (!v.clip->prepared()) unmade.push_back(v.clip);
+    }
+    for (const auto& clip : unmade) clip->prepare();
+}
+
 void Mixer::mix(float* out, int frames, int sampleRate) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.f);
+    prepareClips();
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
         if (v.params.paused || (paused_ && v.params.followsListenerPause)) continue;
         const AudioClip& c = *v.clip;
+        if (!c.prepared()) continue;  // started since: it begins in the next block
         const double rate = std::max(0.01f, v.params.pitch) * c.sampleRate() / sampleRate;
         const float gain = v.params.volume * master_;
         const auto len = c.frames();

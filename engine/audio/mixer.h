@@ -55,6 +55,8 @@ class Mixer {
     void advance(double seconds);
 
   private:
+    /// Makes the samples of started clips made on demand (see AudioClip).
+    void prepareClips();
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;

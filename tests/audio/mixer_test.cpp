@@ -109,7 +109,7 @@ TEST(Mixer, EmptyClipsAndAFullMixerAreRefusedGently) {
 
 }  // namespace
 
-TEST(Mixer, AClipMadeOnDemandIsMadeOnceWhenStartedAndPlaysItsSamples) {
+TEST(Mixer, AClipMadeOnDemandIsMadeOnceByTheMixerAndPlaysItsSamples) {
     int made = 0;
     auto clip = std::make_shared<AudioClip>("lazy", 100, 1, 50, [&made] {
         ++made;
@@ -120,8 +120,9 @@ TEST(Mixer, AClipMadeOnDemandIsMadeOnceWhenStartedAndPlaysItsSamples) {
     EXPECT_EQ(made, 0) << "nothing is made for a clip nobody plays";
     Mixer m;
     m.start(clip, VoiceParams{});
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(made, 0) << "starting it does not hold the game's thread";
     auto out = mix(m, 10);
+    EXPECT_EQ(made, 1) << "the mixer made it before mixing it";
     EXPECT_NEAR(out[0], 0.25f, 1e-6f);
     m.start(clip, VoiceParams{});
     EXPECT_EQ(clip->samples().size(), 50u);
