@@ -168,7 +168,11 @@ DrivingControls buildDrivingControls(engine::Scene& scene, Entity& parent) {
     Entity& steering = control(scene, *out.buttoncontrl, kPlaces[2]);
     Entity& wheel = scene.createEntity("SteeringWheel", &steering);
     wheel.addComponent<engine::RectTransform>().stretch();
-    face(wheel, kGlyph, "SteeringWheel");
+    // On a dark pad, like the arrow buttons, so that the light wheel reads on a light floor.
+    face(wheel, kPad, "Circle");
+    Entity& glyph = scene.createEntity("Glyph", &wheel);
+    glyph.addComponent<engine::RectTransform>().stretch();
+    face(glyph, kGlyph, "SteeringWheel").raycastTarget = false;
     wheel.addComponent<vehicle::SteeringWheelControl>();
     out.SteeringWheel = &wheel;
 
