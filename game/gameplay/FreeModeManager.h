@@ -18,7 +18,6 @@
 // nothing here. The shared part lives in LevelManagerCore; the implementation is split:
 //   FreeModeManager.cpp            start, setLevel, the outcomes, buttons and endings
 //   FreeModeManager_panels.cpp     the completion, failure and pause routines
-//   FreeModeManager_controls.cpp   the driving controls and the settings panel
 //   FreeModeManager_registry.cpp   fields and operations by name
 
 #include <cstdint>
@@ -62,16 +61,6 @@ class FreeModeManager : public LevelManagerCore {
     /// Creates the timed routine "complete", "fail" or "pause" (any other name: an empty one).
     engine::Routine panelDelay(std::string panelName);
 
-    // --- Driving controls and the settings panel (FreeModeManager_controls.cpp) ----------
-    void setControllers();
-    void steeringControl();
-    void TiltControl();
-    void btnControl();
-    void LeftHandControls();
-    void RightHandControls();
-    void settingsBtn();
-    void settingOK();
-
     /// The menu's levelselectionnumber, as it stands (this scene plays no level of its own).
     int levelNumber() const override;
 
@@ -88,6 +77,7 @@ class FreeModeManager : public LevelManagerCore {
     void onLevelFailed() override;
     void onLeaveBarFull() override;
     const char* doubledCoinsText() const override { return "600"; }
+    ControlsVariant controlsVariant() const override { return ControlsVariant::freeDrive(); }
 
   private:
     /// "Modern" or "City" from the stored mode, else null.

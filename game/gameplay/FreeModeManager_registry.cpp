@@ -21,19 +21,10 @@ void FreeModeManager::registerClass() {
         .op("alltextofPanel", &F::alltextofPanel)
         .op("setLevel", &F::setLevel)
         .op("SkipLevel", &F::SkipLevel)
-        .op("panelDelay", true,
-            [](F& m, const std::string& name) {
-                m.startRoutine(m.panelDelay(name));
-                return true;
-            })
-        .op("setControllers", &F::setControllers)
-        .op("steeringControl", &F::steeringControl)
-        .op("TiltControl", &F::TiltControl)
-        .op("btnControl", &F::btnControl)
-        .op("LeftHandControls", &F::LeftHandControls)
-        .op("RightHandControls", &F::RightHandControls)
-        .op("settingsBtn", &F::settingsBtn)
-        .op("settingOK", &F::settingOK);
+        .op("panelDelay", true, [](F& m, const std::string& name) {
+            m.startRoutine(m.panelDelay(name));
+            return true;
+        });
 }
 
 }  // namespace game

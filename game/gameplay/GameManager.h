@@ -11,7 +11,6 @@
 //   GameManager.cpp            the two start phases, the frame loop's outcomes, setLevel,
 //                              the button table and the endings, registration
 //   GameManager_panels.cpp     the completion, failure and pause routines, the dance's skip
-//   GameManager_controls.cpp   the driving controls and in-level settings
 
 #include <cstdint>
 #include <string>
@@ -62,23 +61,6 @@ class GameManager : public LevelManagerCore {
     void setLevel();
     /// Creates the timed routine "complete", "fail" or "pause" (any other name: an empty one).
     engine::Routine panelDelay(std::string panelName);
-
-    // --- Driving controls and in-level settings (GameManager_controls.cpp) ---------------
-    void setControllers();
-    void steeringControl();
-    void TiltControl();
-    void btnControl();
-    void LeftHandControls();
-    void RightHandControls();
-    void setSteeringSize();
-    void SteeringSize(float sliderValue);
-    void settingsBtn();
-    void settingOK();
-    void Music(float slidervalue);
-    void Sound(float slidervalue);
-    void NextMusic();
-    void PreviousMusic();
-    void StopMusic();
 
     /// The level being played (the menu's level number, clamped into 1..60 at start).
     int levelNumber() const override;
@@ -134,10 +116,6 @@ class GameManager : public LevelManagerCore {
     void openCompletePanel();
     void setDance(const char* flag);
     void playMusicFromStart();
-
-    // Controls (GameManager_controls.cpp).
-    void applyHandLayout();
-    void playTrack(int index);
 };
 
 }  // namespace game

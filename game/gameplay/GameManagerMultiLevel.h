@@ -16,7 +16,6 @@
 // The implementation is split by concern:
 //   GameManagerMultiLevel.cpp            start phases, outcomes, setLevel, buttons, endings
 //   GameManagerMultiLevel_panels.cpp     the completion, failure and pause routines
-//   GameManagerMultiLevel_controls.cpp   the driving controls and in-level settings
 //   GameManagerMultiLevel_registry.cpp   fields, statics and operations by name
 
 #include <string>
@@ -59,23 +58,6 @@ class GameManagerMultiLevel : public LevelManagerCore {
     void Hidebanner();
     void AD_Pellinor();
 
-    // --- Driving controls and in-level settings (GameManagerMultiLevel_controls.cpp) -----
-    void setControllers();
-    void steeringControl();
-    void TiltControl();
-    void btnControl();
-    void LeftHandControls();
-    void RightHandControls();
-    void setSteeringSize();
-    void SteeringSize(float sliderValue);
-    void settingsBtn();
-    void settingOK();
-    void Music(float slidervalue);
-    void Sound(float slidervalue);
-    void NextMusic();
-    void PreviousMusic();
-    void StopMusic();
-
     /// The level being played (the menu's multi-level number, clamped into 1..10 at start).
     int levelNumber() const override;
 
@@ -93,6 +75,7 @@ class GameManagerMultiLevel : public LevelManagerCore {
     void onLevelFailed() override;
     void onLeaveBarFull() override;
     void onAdFreePeriodStarted() override;
+    ControlsVariant controlsVariant() const override { return ControlsVariant::multiLevel(); }
 
   private:
     // Second start phase, in its steps.
@@ -119,10 +102,6 @@ class GameManagerMultiLevel : public LevelManagerCore {
     engine::Routine completeRoutine();
     engine::Routine failRoutine();
     engine::Routine pauseRoutine();
-
-    // Controls (GameManagerMultiLevel_controls.cpp).
-    void applyHandLayout();
-    void playTrack(int index);
 };
 
 }  // namespace game

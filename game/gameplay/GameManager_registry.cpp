@@ -37,16 +37,8 @@ void GameManager::registerClass() {
                 m.startRoutine(m.panelDelay(name));
                 return true;
             })
-        .op("setControllers", &G::setControllers)
-        .op("steeringControl", &G::steeringControl)
-        .op("TiltControl", &G::TiltControl)
-        .op("btnControl", &G::btnControl)
-        .op("LeftHandControls", &G::LeftHandControls)
-        .op("RightHandControls", &G::RightHandControls)
         .op("setSteeringSize", &G::setSteeringSize)
         .op("SteeringSize", &G::SteeringSize)
-        .op("settingsBtn", &G::settingsBtn)
-        .op("settingOK", &G::settingOK)
         .op("Music", &G::Music)
         .op("Sound", &G::Sound)
         .op("NextMusic", &G::NextMusic)

@@ -33,6 +33,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/ads/RewardHooks.h"
+#include "game/gameplay/ControlsVariant.h"
 #include "game/menu/MenuLinks.h"
 
 namespace game {
@@ -124,6 +125,26 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     /// Puts the gearbox back in its first position (0.1 s after a revive).
     void ChangeGearOnRevive();
 
+    // --- Driving controls and in-level settings (LevelManagerCore_controls.cpp) ----------
+    // Every manager runs the same steps of InLevelControls and LevelMusic with its own
+    // controlsVariant(). The free-drive scene registers no steering-size or music operation.
+    void setControllers();
+    void steeringControl();
+    void TiltControl();
+    void btnControl();
+    void LeftHandControls();
+    void RightHandControls();
+    void setSteeringSize();
+    void SteeringSize(float sliderValue);
+    void settingsBtn();
+    void settingOK();
+    void Music(float slidervalue);
+    /// The settings panel's sound slider changes nothing.
+    void Sound(float slidervalue);
+    void NextMusic();
+    void PreviousMusic();
+    void StopMusic();
+
     // --- Small handlers --------------------------------------------------------------------
     /// The reset button: resets the car unless it was reset less than 2 s ago.
     void ResetCar();
@@ -177,6 +198,8 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     virtual void onAdFreePeriodStarted() {}
     /// Runs when the leave-level bar is full, just before LoadFuncAfterLoading.
     virtual void onLeaveBarFull() {}
+    /// Where this manager's driving controls and in-level settings differ.
+    virtual ControlsVariant controlsVariant() const { return ControlsVariant::levelBased(); }
 
     // --- Shared steps ----------------------------------------------------------------------
     /// The frame loop's common part: the timer, the leave-level bar, the outcome once.
@@ -202,6 +225,10 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     /// The end of "Resume": the pause panel hidden, time at full speed, and the listener
     /// unpaused unless the stored mute keeps it paused.
     void resumePlay();
+    /// The stored hand side applied to the driving controls.
+    void applyHandLayout();
+    /// Plays track index of Game_Music on mainAudio.
+    void playTrack(int index);
 
     /// Creates the chosen car from playercars at no particular place and shows it. A stored
     /// "Usecar" outside the roster takes car 0, with one log line.

@@ -114,7 +114,17 @@ void LevelManagerCore::registerClass() {
         .op("AD_Merrowick", &C::AD_Merrowick)
         .op("AD_Quenstead", &C::AD_Quenstead)
         .op("AD_Haldrum", &C::AD_Haldrum)
-        .op("AD_Corvessa", &C::AD_Corvessa);
+        .op("AD_Corvessa", &C::AD_Corvessa)
+        // The driving controls and the settings panel; the steering-wheel size and the music
+        // are registered by the managers whose scenes have them.
+        .op("setControllers", &C::setControllers)
+        .op("steeringControl", &C::steeringControl)
+        .op("TiltControl", &C::TiltControl)
+        .op("btnControl", &C::btnControl)
+        .op("LeftHandControls", &C::LeftHandControls)
+        .op("RightHandControls", &C::RightHandControls)
+        .op("settingsBtn", &C::settingsBtn)
+        .op("settingOK", &C::settingOK);
 }
 
 }  // namespace game
