@@ -111,9 +111,7 @@ bool FreeModeManager::runButton(std::string_view name) {
 void FreeModeManager::onPaused() {
     showCaption(2);
     engine::AudioListener::setPause(true);
-    ads(&AdsManager::HideBanner);
-    startPauseRoutine(panelDelay("pause"));
-    engine::Time::setTimeScale(0.00001f);
+    enterPause();
 }
 
 // Resuming also stops a pause routine that has not finished, so that it does not open the

@@ -58,8 +58,6 @@ class FreeModeManager : public LevelManagerCore {
     void setLevel();
     /// Arms the level skip and asks for the rewarded video at once.
     void SkipLevel();
-    /// Creates the timed routine "complete", "fail" or "pause" (any other name: an empty one).
-    engine::Routine panelDelay(std::string panelName);
 
     /// The menu's levelselectionnumber, as it stands (this scene plays no level of its own).
     int levelNumber() const override;
@@ -99,9 +97,9 @@ class FreeModeManager : public LevelManagerCore {
     void leaveNext();
 
     // The timed routines (FreeModeManager_panels.cpp).
-    engine::Routine completeRoutine();
-    engine::Routine failRoutine();
-    engine::Routine pauseRoutine();
+    engine::Routine completeRoutine() override;
+    engine::Routine failRoutine() override;
+    engine::Routine pauseRoutine() override;
 };
 
 }  // namespace game

@@ -17,18 +17,7 @@ engine::detail::WaitAwaiter realSeconds(double s) {
     return engine::Wait::realSeconds(s);
 }
 
-engine::Routine nothing() {
-    co_return;
-}
-
 }  // namespace
-
-engine::Routine FreeModeManager::panelDelay(std::string panelName) {
-    if (panelName == "complete") return completeRoutine();
-    if (panelName == "fail") return failRoutine();
-    if (panelName == "pause") return pauseRoutine();
-    return nothing();
-}
 
 // The stage stays shown behind the panel.
 engine::Routine FreeModeManager::completeRoutine() {

@@ -20,11 +20,7 @@ void FreeModeManager::registerClass() {
         .field("DanceObj", &F::DanceObj)
         .op("alltextofPanel", &F::alltextofPanel)
         .op("setLevel", &F::setLevel)
-        .op("SkipLevel", &F::SkipLevel)
-        .op("panelDelay", true, [](F& m, const std::string& name) {
-            m.startRoutine(m.panelDelay(name));
-            return true;
-        });
+        .op("SkipLevel", &F::SkipLevel);
 }
 
 }  // namespace game

@@ -180,9 +180,7 @@ void GameManager::onPaused() {
     ads(&AdsManager::HideBannerGameplay);
     click();
     showCaption(2);
-    ads(&AdsManager::HideBanner);
-    startPauseRoutine(panelDelay("pause"));
-    engine::Time::setTimeScale(0.00001f);
+    enterPause();
 }
 
 // Resuming also stops a pause routine that has not finished, so that it neither opens the

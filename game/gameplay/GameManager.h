@@ -59,8 +59,6 @@ class GameManager : public LevelManagerCore {
     void StopCouroutineComplete();
     /// Places the car on the level's start point and switches the level on.
     void setLevel();
-    /// Creates the timed routine "complete", "fail" or "pause" (any other name: an empty one).
-    engine::Routine panelDelay(std::string panelName);
 
     /// The level being played (the menu's level number, clamped into 1..60 at start).
     int levelNumber() const override;
@@ -109,9 +107,9 @@ class GameManager : public LevelManagerCore {
     void loadPlayedModeScene();
 
     // The timed routines (GameManager_panels.cpp).
-    engine::Routine completeRoutine();
-    engine::Routine failRoutine();
-    engine::Routine pauseRoutine();
+    engine::Routine completeRoutine() override;
+    engine::Routine failRoutine() override;
+    engine::Routine pauseRoutine() override;
     engine::Routine danceCelebration();
     void openCompletePanel();
     void setDance(const char* flag);

@@ -156,9 +156,7 @@ bool GameManagerMultiLevel::runButton(std::string_view name) {
 void GameManagerMultiLevel::onPaused() {
     engine::AudioListener::setPause(false);
     click();
-    ads(&AdsManager::HideBanner);
-    startPauseRoutine(panelDelay("pause"));
-    engine::Time::setTimeScale(0.00001f);
+    enterPause();
 }
 
 // Resuming also stops a pause routine that has not finished, so that it neither opens the

@@ -50,8 +50,6 @@ class GameManagerMultiLevel : public LevelManagerCore {
     void revived() override;
     /// Places the car on the level's start point and switches the level on.
     void setLevel();
-    /// Creates the timed routine "complete", "fail" or "pause" (any other name: an empty one).
-    engine::Routine panelDelay(std::string panelName);
     /// Hides the New small banner and its frame.
     void hideAdoptiveBannerAd();
     /// Hides the New small banner.
@@ -99,9 +97,9 @@ class GameManagerMultiLevel : public LevelManagerCore {
     void leaveNext();
 
     // The timed routines (GameManagerMultiLevel_panels.cpp).
-    engine::Routine completeRoutine();
-    engine::Routine failRoutine();
-    engine::Routine pauseRoutine();
+    engine::Routine completeRoutine() override;
+    engine::Routine failRoutine() override;
+    engine::Routine pauseRoutine() override;
 };
 
 }  // namespace game

@@ -14,19 +14,7 @@ engine::detail::WaitAwaiter aSecond() {
     return engine::Wait::realSeconds(1.0);
 }
 
-// An empty routine for an unknown panel name.
-engine::Routine nothing() {
-    co_return;
-}
-
 }  // namespace
-
-engine::Routine GameManagerMultiLevel::panelDelay(std::string panelName) {
-    if (panelName == "complete") return completeRoutine();
-    if (panelName == "fail") return failRoutine();
-    if (panelName == "pause") return pauseRoutine();
-    return nothing();
-}
 
 // The panel opens 2 s after the win is seen, its buttons 2 s later.
 engine::Routine GameManagerMultiLevel::completeRoutine() {

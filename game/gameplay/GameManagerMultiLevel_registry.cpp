@@ -23,11 +23,6 @@ void GameManagerMultiLevel::registerClass() {
         .op("SkipLevel", &G::SkipLevel)
         .op("reviveme", &G::reviveme)
         .op("setLevel", &G::setLevel)
-        .op("panelDelay", true,
-            [](G& m, const std::string& name) {
-                m.startRoutine(m.panelDelay(name));
-                return true;
-            })
         .op("hideAdoptiveBannerAd", &G::hideAdoptiveBannerAd)
         .op("Hidebanner", &G::Hidebanner)
         .op("AD_Pellinor", &G::AD_Pellinor)

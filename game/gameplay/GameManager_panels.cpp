@@ -19,19 +19,7 @@ engine::detail::WaitAwaiter realSeconds(double s) {
     return engine::Wait::realSeconds(s);
 }
 
-// An empty routine for an unknown panel name.
-engine::Routine nothing() {
-    co_return;
-}
-
 }  // namespace
-
-engine::Routine GameManager::panelDelay(std::string panelName) {
-    if (panelName == "complete") return completeRoutine();
-    if (panelName == "fail") return failRoutine();
-    if (panelName == "pause") return pauseRoutine();
-    return nothing();
-}
 
 // --- Completion --------------------------------------------------------------------------
 

@@ -32,11 +32,6 @@ void GameManager::registerClass() {
         .op("reviveme", &G::reviveme)
         .op("StopCouroutineComplete", &G::StopCouroutineComplete)
         .op("setLevel", &G::setLevel)
-        .op("panelDelay", true,
-            [](G& m, const std::string& name) {
-                m.startRoutine(m.panelDelay(name));
-                return true;
-            })
         .op("setSteeringSize", &G::setSteeringSize)
         .op("SteeringSize", &G::SteeringSize)
         .op("Music", &G::Music)

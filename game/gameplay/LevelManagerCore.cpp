@@ -98,6 +98,23 @@ void LevelManagerCore::startPauseRoutine(engine::Routine routine) {
     pauseRoutineId_ = startRoutine(std::move(routine));
 }
 
+void LevelManagerCore::enterPause() {
+    ads(&AdsManager::HideBanner);
+    startPauseRoutine(panelDelay("pause"));
+    engine::Time::setTimeScale(0.00001f);
+}
+
+engine::Routine LevelManagerCore::panelDelay(std::string panelName) {
+    if (panelName == "complete") return completeRoutine();
+    if (panelName == "fail") return failRoutine();
+    if (panelName == "pause") return pauseRoutine();
+    return emptyRoutine();
+}
+
+engine::Routine LevelManagerCore::emptyRoutine() {
+    co_return;
+}
+
 void LevelManagerCore::stopPauseRoutine() {
     if (pauseRoutineId_) stopRoutine(pauseRoutineId_);
     pauseRoutineId_ = 0;

@@ -10,6 +10,9 @@
 //   leave-level bar   startLeaveBar(X) runs the shared fake loading bar; when it is full the
 //                     manager's table of endings runs X ("Home", "Restart", "Next")
 //   end-panel steps   opening an end panel, revealing its buttons, the rectangle, the banners
+//   timed routines    panelDelay("complete" | "fail" | "pause") runs the manager's own routine;
+//                     enterPause is the common end of every "Paused"
+//   controls          the driving controls and in-level settings, by controlsVariant()
 //   reward hooks      updateCoinsAfterReward, revived, RemoveAdsOnWatchAds and the small
 //                     handlers every manager carries (reset guard, no-internet notice,
 //                     ad-control panel, links, cross-promotion)
@@ -113,6 +116,9 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     void gamemanagerbtn(const std::string& managerbtn);
     /// Leaves the level by btnPressed when the loading bar is full.
     void LoadFuncAfterLoading();
+    /// Creates the manager's timed routine "complete", "fail" or "pause" (any other name: an
+    /// empty one).
+    engine::Routine panelDelay(std::string panelName);
 
     // --- Reward hooks (called by the ad manager's reward dispatch) ---------------------------
     // A manager offers them to the ad manager while it lives (rewardHooks_).
@@ -198,6 +204,10 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     virtual void onAdFreePeriodStarted() {}
     /// Runs when the leave-level bar is full, just before LoadFuncAfterLoading.
     virtual void onLeaveBarFull() {}
+    /// The timed routines panelDelay creates; each manager has its own steps and timings.
+    virtual engine::Routine completeRoutine() { return emptyRoutine(); }
+    virtual engine::Routine failRoutine() { return emptyRoutine(); }
+    virtual engine::Routine pauseRoutine() { return emptyRoutine(); }
     /// Where this manager's driving controls and in-level settings differ.
     virtual ControlsVariant controlsVariant() const { return ControlsVariant::levelBased(); }
 
@@ -220,6 +230,11 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     bool muteWhenStored();
     /// Starts the pause routine, ending one still running.
     void startPauseRoutine(engine::Routine routine);
+    /// The end of "Paused": the menu small banner hidden, the pause routine started and game
+    /// time almost stopped.
+    void enterPause();
+    /// A routine that ends at once.
+    static engine::Routine emptyRoutine();
     /// Ends the pause routine if it has not finished (a resume before the pause panel opened).
     void stopPauseRoutine();
     /// The end of "Resume": the pause panel hidden, time at full speed, and the listener

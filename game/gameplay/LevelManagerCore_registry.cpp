@@ -92,6 +92,11 @@ void LevelManagerCore::registerClass() {
 
         .op("gamemanagerbtn", &C::gamemanagerbtn)
         .op("LoadFuncAfterLoading", &C::LoadFuncAfterLoading)
+        .op("panelDelay", true,
+            [](C& m, const std::string& name) {
+                m.startRoutine(m.panelDelay(name));
+                return true;
+            })
         .op("updateCoinsAfterReward", &C::updateCoinsAfterReward)
         .op("revived", &C::revived)
         .op("RemoveAdsOnWatchAds", &C::RemoveAdsOnWatchAds)
