@@ -46,6 +46,47 @@ void addBox(Entity& e, const Vec3& size, const Vec3& centre, bool trigger = fals
         engine::BoxColliderDef{.size = size, .center = centre, .isTrigger = trigger});
 }
 
+// The grass around the level, as four strips that end at the ground's edges: none of it lies
+// under the ground, where every pixel of it would be shaded and then painted over.
+void buildGrass(Scene& s, Entity& ground, const LevelData& level) {
+    const float around = std::max(level.size.x, level.size.y) * 4.f;
+    const float width = level.size.x, length = level.size.y;
+    const float endLength = (around - length) / 2.f, sideWidth = (around - width) / 2.f;
+    struct Strip {
+        const char* name;
+        float width, length, x, z;
+    };
+    const Strip strips[] = {
+        {.name = "Far",
+         .width = around,
+         .length = endLength,
+         .x = 0.f,
+         .z = (length + endLength) / 2.f},
+        {.name = "Near",
+         .width = around,
+         .length = endLength,
+         .x = 0.f,
+         .z = -(length + endLength) / 2.f},
+        {.name = "Right",
+         .width = sideWidth,
+         .length = length,
+         .x = (width + sideWidth) / 2.f,
+         .z = 0.f},
+        {.name = "Left",
+         .width = sideWidth,
+         .length = length,
+         .x = -(width + sideWidth) / 2.f,
+         .z = 0.f},
+    };
+    Entity& grass = child(s, "Grass", ground, {0.f, 0.47f, 0.f});
+    for (const Strip& strip : strips) {
+        Entity& e = child(s, strip.name, grass, {strip.x, 0.f, strip.z});
+        e.addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::shapes::plane(
+                                                 strip.width, strip.length, 1.f, 6)),
+                                             grassMaterial());
+    }
+}
+
 void buildGround(Scene& s, Entity& root, const LevelData& level) {
     Entity& ground = child(s, "Ground", root, {0.f, -0.5f, 0.f});
     ground.setTag("Ground");
@@ -54,11 +95,7 @@ void buildGround(Scene& s, Entity& root, const LevelData& level) {
     surface.addComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(engine::shapes::plane(level.size.x, level.size.y, 1.f, 8)),
         groundMaterial(level.ground));
-    Entity& grass = child(s, "Grass", ground, {0.f, 0.47f, 0.f});
-    const float around = std::max(level.size.x, level.size.y) * 4.f;
-    grass.addComponent<engine::MeshRenderer>(
-        std::make_shared<engine::Mesh>(engine::shapes::plane(around, around, 1.f, 12)),
-        grassMaterial());
+    buildGrass(s, ground, level);
 }
 
 // A floor's y is the top it is driven on; a ramp rises by its height from its -z end.
