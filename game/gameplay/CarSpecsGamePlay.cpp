@@ -2,7 +2,6 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/entity.h"
-#include "engine/core/strings.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/CarStyling.h"
 
@@ -22,31 +21,9 @@ void CarSpecsGamePlay::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool CarSpecsGamePlay::active(int j) const {
-    const std::size_t i = static_cast<std::size_t>(j - 1);
-    const engine::Entity* car = i < cars.size() ? cars[i].get() : nullptr;
-    return car && car->activeInHierarchy();
-}
-
-const CarSpecsGamePlay::Objects& CarSpecsGamePlay::tattoos(int j) const {
-    const Objects* lists[] = {&car1Tattoo, &car2Tattoo, &car3Tattoo, &car4Tattoo};
-    return *lists[j - 1];
-}
-
-const CarSpecsGamePlay::Objects& CarSpecsGamePlay::rims(int j) const {
-    const Objects* lists[] = {&car1Rim, &car2Rim, &car3Rim, &car4Rim};
-    return *lists[j - 1];
-}
-
-engine::MeshRenderer* CarSpecsGamePlay::body(int j) const {
-    const engine::Ref<engine::MeshRenderer>* bodies[] = {&cars1Material, &cars2Material,
-                                                         &cars3Material, &cars4Material};
-    return bodies[j - 1]->get();
-}
-
 int CarSpecsGamePlay::shownIndex(bool tattoo) const {
     for (int j = 1; j <= styling::kCars; ++j) {
-        if (!active(j)) continue;
+        if (!carActive(j)) continue;
         if (tattoo) {
             const Objects& list = tattoos(j);
             for (std::size_t k = 0; k < list.size(); ++k)
@@ -63,7 +40,7 @@ int CarSpecsGamePlay::shownIndex(bool tattoo) const {
 void CarSpecsGamePlay::TattooSelect() {
     for (int j = 1; j <= styling::kCars; ++j) {
         const int k = engine::Prefs::getInt(styling::tattooKey(j));
-        if (active(j) && styling::tattooInRange(tattoos(j), k, j, kWho))
+        if (carActive(j) && styling::tattooInRange(tattoos(j), k, j, kWho))
             styling::showTattoo(tattoos(j), k);
     }
 }
@@ -71,14 +48,14 @@ void CarSpecsGamePlay::TattooSelect() {
 void CarSpecsGamePlay::RimSelect() {
     for (int j = 1; j <= styling::kCars; ++j) {
         const int k = engine::Prefs::getInt(styling::rimKey(j));
-        if (active(j) && styling::rimInRange(k, j, kWho)) styling::showRim(rims(j), k);
+        if (carActive(j) && styling::rimInRange(k, j, kWho)) styling::showRim(rims(j), k);
     }
 }
 
 void CarSpecsGamePlay::colorSelect() {
     for (int j = 1; j <= styling::kCars; ++j) {
         const int k = engine::Prefs::getInt(styling::colorKey(j));
-        if (active(j) && styling::colorInRange(car1Color, k, j, kWho))
+        if (carActive(j) && styling::colorInRange(car1Color, k, j, kWho))
             styling::paintBody(body(j), car1Color, k);
     }
 }
@@ -104,14 +81,7 @@ void CarSpecsGamePlay::registerClass() {
         .field("cars4Material", &C::cars4Material)
         // The body colour of the styled car, for scripts ("" when no car is styled).
         .computed("bodyColor", engine::FieldKind::String,
-                  [](C& c) {
-                      for (int j = 1; j <= styling::kCars; ++j)
-                          if (engine::MeshRenderer* b = c.active(j) ? c.body(j) : nullptr) {
-                              const engine::Vec4 v = b->material().color();
-                              return engine::FieldValue(engine::colorToString(v.r, v.g, v.b, v.a));
-                          }
-                      return engine::FieldValue(std::string());
-                  })
+                  [](C& c) { return engine::FieldValue(c.activeBodyColor()); })
         // Which decal and rim style the styled car shows (-1 for none), for scripts.
         .computed(
             "tattooShown", engine::FieldKind::Int,

@@ -10,22 +10,15 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/ui/graphic.h"
+#include "game/gameplay/StyledCarSlots.h"
 
 namespace game {
 
-class CarSpecsGamePlay : public engine::Component {
+// The cars, decals, rim holders, palette and bodies are the StyledCarSlots fields (entries
+// of cars may be empty).
+class CarSpecsGamePlay : public engine::Component, public StyledCarSlots {
   public:
     static inline CarSpecsGamePlay* instance = nullptr;
-
-    using Objects = std::vector<engine::Ref<engine::Entity>>;
-    Objects cars;  // the four stylable cars (entries may be empty)
-    Objects car1Tattoo, car2Tattoo, car3Tattoo, car4Tattoo;
-    Objects car1Rim, car2Rim, car3Rim, car4Rim;         // four holders of the five rim designs
-    std::vector<engine::Ref<engine::Image>> car1Color;  // the palette: image k is paint k
-    engine::Ref<engine::MeshRenderer> cars1Material, cars2Material, cars3Material, cars4Material;
 
     void TattooSelect();
     void RimSelect();
@@ -37,14 +30,8 @@ class CarSpecsGamePlay : public engine::Component {
     void onStart() override;
     void onDestroy() override;
 
-    bool active(int j) const;
-    engine::MeshRenderer* body(int j) const;
     /// The index of the decal (or of the first wheel's rim style) the styled car shows.
     int shownIndex(bool tattoo) const;
-
-  private:
-    const Objects& tattoos(int j) const;
-    const Objects& rims(int j) const;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/anim/animator.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/entity.h"
-#include "engine/core/strings.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/CarStyling.h"
 
@@ -75,31 +74,9 @@ void CarSpecs::DisableBars() {
                                               normal->transform().rotation());
 }
 
-const CarSpecs::Objects& CarSpecs::tattoos(int j) const {
-    const Objects* lists[] = {&car1Tattoo, &car2Tattoo, &car3Tattoo, &car4Tattoo};
-    return *lists[j - 1];
-}
-
-const CarSpecs::Objects& CarSpecs::rims(int j) const {
-    const Objects* lists[] = {&car1Rim, &car2Rim, &car3Rim, &car4Rim};
-    return *lists[j - 1];
-}
-
-engine::MeshRenderer* CarSpecs::body(int j) const {
-    const engine::Ref<engine::MeshRenderer>* bodies[] = {&cars1Material, &cars2Material,
-                                                         &cars3Material, &cars4Material};
-    return bodies[j - 1]->get();
-}
-
-bool CarSpecs::shown(int j) const {
-    const std::size_t i = static_cast<std::size_t>(j - 1);
-    const engine::Entity* car = i < cars.size() ? cars[i].get() : nullptr;
-    return car && car->activeInHierarchy();
-}
-
 void CarSpecs::TattooSelect(int k) {
     for (int j = 1; j <= styling::kCars; ++j) {
-        if (!shown(j) || !styling::tattooInRange(tattoos(j), k, j, kWho)) continue;
+        if (!carActive(j) || !styling::tattooInRange(tattoos(j), k, j, kWho)) continue;
         engine::Prefs::setInt(styling::tattooKey(j), k);
         styling::showTattoo(tattoos(j), engine::Prefs::getInt(styling::tattooKey(j)));
     }
@@ -107,7 +84,7 @@ void CarSpecs::TattooSelect(int k) {
 
 void CarSpecs::RimSelect(int k) {
     for (int j = 1; j <= styling::kCars; ++j) {
-        if (!shown(j) || !styling::rimInRange(k, j, kWho)) continue;
+        if (!carActive(j) || !styling::rimInRange(k, j, kWho)) continue;
         engine::Prefs::setInt(styling::rimKey(j), k);
         styling::showRim(rims(j), engine::Prefs::getInt(styling::rimKey(j)));
     }
@@ -115,7 +92,7 @@ void CarSpecs::RimSelect(int k) {
 
 void CarSpecs::colorSelect(int k) {
     for (int j = 1; j <= styling::kCars; ++j) {
-        if (!shown(j) || !styling::colorInRange(car1Color, k, j, kWho)) continue;
+        if (!carActive(j) || !styling::colorInRange(car1Color, k, j, kWho)) continue;
         engine::Prefs::setInt(styling::colorKey(j), k);
         styling::paintBody(body(j), car1Color, engine::Prefs::getInt(styling::colorKey(j)));
     }
@@ -147,14 +124,7 @@ void CarSpecs::registerClass() {
         .field("cars4Material", &C::cars4Material)
         // The body colour of the customisable car shown, for scripts ("" with none shown).
         .computed("shownBodyColor", engine::FieldKind::String,
-                  [](C& c) {
-                      for (int j = 1; j <= styling::kCars; ++j)
-                          if (engine::MeshRenderer* b = c.shown(j) ? c.body(j) : nullptr) {
-                              const engine::Vec4 v = b->material().color();
-                              return engine::FieldValue(engine::colorToString(v.r, v.g, v.b, v.a));
-                          }
-                      return engine::FieldValue(std::string());
-                  })
+                  [](C& c) { return engine::FieldValue(c.activeBodyColor()); })
         .op("Tattoo", &C::Tattoo)
         .op("Rim", &C::Rim)
         .op("Color", &C::Color)

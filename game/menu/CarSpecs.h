@@ -9,26 +9,21 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
+#include "game/gameplay/StyledCarSlots.h"
 #include "game/gameplay/roa.h"
 
 namespace game {
 
-class CarSpecs : public engine::Component {
+// The cars, decals, rim holders, palette and bodies are the StyledCarSlots fields.
+class CarSpecs : public engine::Component, public StyledCarSlots {
   public:
     static inline CarSpecs* instance = nullptr;
 
-    using Objects = std::vector<engine::Ref<engine::Entity>>;
-    Objects car1Tattoo, car2Tattoo, car3Tattoo, car4Tattoo;  // decal k is element k
-    Objects car1Rim, car2Rim, car3Rim, car4Rim;              // the four wheels, each with rims 0..4
-    std::vector<engine::Ref<engine::Image>> car1Color;       // swatch k is body colour k
     std::vector<engine::Ref<engine::Image>> car2Color, car3Color, car4Color;  // not used
     engine::Ref<engine::Entity> normalCamPos;  // camera pose restored on leaving a bar
     engine::Ref<engine::Entity> cam;           // the showroom camera (it carries an animation)
-    Objects cars;                              // customisable cars 1..4
-    engine::Ref<engine::MeshRenderer> cars1Material, cars2Material, cars3Material, cars4Material;
-    std::vector<engine::Ref<roa>> roator;  // the four turntables
+    std::vector<engine::Ref<roa>> roator;      // the four turntables
     engine::Ref<engine::Entity> colorBar, rimBar, tattooBar, backBar;
     engine::Ref<engine::Entity> rimCamPos, tattoCamPos, carpos;  // not used
 
@@ -48,15 +43,10 @@ class CarSpecs : public engine::Component {
     void onStart() override;
     void onDestroy() override;
 
-    engine::MeshRenderer* body(int j) const;
-    bool shown(int j) const;
-
   private:
     void showBars(bool color, bool rim, bool tattoo, bool back);
     void cameraAnimation(bool on);
     void turntables(bool on);
-    const Objects& tattoos(int j) const;
-    const Objects& rims(int j) const;
 };
 
 }  // namespace game
