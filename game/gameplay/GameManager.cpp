@@ -183,17 +183,8 @@ void GameManager::onPaused() {
     enterPause();
 }
 
-// Resuming also stops a pause routine that has not finished, so that it neither opens the
-// pause panel over the running game nor pauses the sound after the player has resumed.
 void GameManager::onResume() {
-    click();
-    stopPauseRoutine();
-    hideadoptiveBanner();
-    hideAll(pauseBtns);
-    hideRectangle();
-    ads(&AdsManager::HideBannerNew);
-    if (remoteFlag(&FirebaseManager::gamePlaySmallBanner)) ads(&AdsManager::ShowBannerGameplay);
-    resumePlay();
+    resumeLevel(true);
 }
 
 void GameManager::onRestart() {

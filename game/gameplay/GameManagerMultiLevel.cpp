@@ -159,16 +159,8 @@ void GameManagerMultiLevel::onPaused() {
     enterPause();
 }
 
-// Resuming also stops a pause routine that has not finished, so that it neither opens the
-// pause panel over the running game nor pauses the sound after the player has resumed.
 void GameManagerMultiLevel::onResume() {
-    click();
-    stopPauseRoutine();
-    hideadoptiveBanner();
-    hideAll(pauseBtns);
-    hideRectangle();
-    if (remoteFlag(&FirebaseManager::gamePlaySmallBanner)) ads(&AdsManager::ShowBannerGameplay);
-    resumePlay();
+    resumeLevel(false);
 }
 
 void GameManagerMultiLevel::onRestart() {

@@ -120,6 +120,19 @@ void LevelManagerCore::stopPauseRoutine() {
     pauseRoutineId_ = 0;
 }
 
+// Resuming also stops a pause routine that has not finished, so that it neither opens the
+// pause panel over the running game nor pauses the sound after the player has resumed.
+void LevelManagerCore::resumeLevel(bool hideNewBannerAgain) {
+    click();
+    stopPauseRoutine();
+    hideadoptiveBanner();
+    hideAll(pauseBtns);
+    hideRectangle();
+    if (hideNewBannerAgain) ads(&AdsManager::HideBannerNew);
+    if (remoteFlag(&FirebaseManager::gamePlaySmallBanner)) ads(&AdsManager::ShowBannerGameplay);
+    resumePlay();
+}
+
 void LevelManagerCore::resumePlay() {
     hidePanel(kPausePanel);
     engine::Time::setTimeScale(1.f);

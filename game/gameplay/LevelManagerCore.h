@@ -240,6 +240,11 @@ class LevelManagerCore : public engine::Component, public RewardHooks {
     /// The end of "Resume": the pause panel hidden, time at full speed, and the listener
     /// unpaused unless the stored mute keeps it paused.
     void resumePlay();
+    /// "Resume" of the level-based and multi-level managers: a click, the pause routine
+    /// ended, the New small banner and its frame, the pause buttons and the rectangle hidden
+    /// (with hideNewBannerAgain the New small banner is asked to hide once more after the
+    /// rectangle), the Gameplay banner back when the remote flag asks for it, then resumePlay.
+    void resumeLevel(bool hideNewBannerAgain);
     /// The stored hand side applied to the driving controls.
     void applyHandLayout();
     /// Plays track index of Game_Music on mainAudio.
