@@ -109,8 +109,9 @@ void buildDance(GameplayScene& g, game::GameManager& m) {
     m.girl3 = engine::Ref<engine::Animator>(dance.figures[2]);
     m.DanceObj = engine::Ref<engine::Entity>(dance.stage);
 
-    engine::Button& skip = managerOp(g, g.canvas, "SkipButton", "SKIP", "StopCouroutineComplete",
-                                     {1.f, 0.f}, {260, 100}, {-170, 300});
+    engine::Button& skip =
+        managerOp(g, g.canvas, "SkipButton", "SKIP", "StopCouroutineComplete",
+                  {.anchor = {1.f, 0.f}, .size = {260, 100}, .position = {-170, 300}});
     skip.entity().setActive(false);
     m.SkipButton = engine::Ref<engine::Entity>(skip.entity());
 }

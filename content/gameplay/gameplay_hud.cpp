@@ -31,16 +31,20 @@ void buildSkipButton(GameplayScene& g, engine::Entity& hud);
 void buildCrashCount(GameplayScene& g, engine::Entity& hud);
 
 void buildTopBar(GameplayScene& g, engine::Entity& hud) {
-    managerButton(g, hud, "Paused", "II", {0.f, 1.f}, {110, 110}, {80, -75});
-    managerOp(g, hud, "Settings", "SET", "settingsBtn", {0.f, 1.f}, {110, 110}, {205, -75});
-    managerOp(g, hud, "Reset", "RESET", "ResetCar", {0.f, 1.f}, {170, 110}, {360, -75});
+    managerButton(g, hud, "Paused", "II",
+                  {.anchor = {0.f, 1.f}, .size = {110, 110}, .position = {80, -75}});
+    managerOp(g, hud, "Settings", "SET", "settingsBtn",
+              {.anchor = {0.f, 1.f}, .size = {110, 110}, .position = {205, -75}});
+    managerOp(g, hud, "Reset", "RESET", "ResetCar",
+              {.anchor = {0.f, 1.f}, .size = {170, 110}, .position = {360, -75}});
     if (g.skipButton) buildSkipButton(g, hud);
     if (g.crashesCount) buildCrashCount(g, hud);
 }
 
 void buildSkipButton(GameplayScene& g, engine::Entity& hud) {
     engine::Button& skip =
-        managerOp(g, hud, "SkipLevel", "SKIP", "SkipLevel", {0.f, 1.f}, {170, 110}, {545, -75});
+        managerOp(g, hud, "SkipLevel", "SKIP", "SkipLevel",
+                  {.anchor = {0.f, 1.f}, .size = {170, 110}, .position = {545, -75}});
     // The skip's video: a fixed-coins reward, which the armed skip turns into the skip.
     auto& reward = skip.entity().addComponent<game::SetRewardType>();
     reward.currentRewardAdType = game::RewardAdType::FixedCoins;
@@ -90,9 +94,13 @@ void buildSpeedMode(GameplayScene& g, engine::Entity& hud) {
     }
     const int caps[] = {20, 30, 50};
     for (int i = 0; i < 3; ++i)
-        uiButton(g.scene, engine::cat("Cap", caps[i]), hud, engine::cat(caps[i]), {0.f, 1.f},
-                 {90, 70}, {65.f + 100.f * static_cast<float>(i), -435.f}, "VehicleController",
-                 engine::cat("changeSpeed", caps[i]));
+        uiButton(g.scene, engine::cat("Cap", caps[i]), hud,
+                 {.label = engine::cat(caps[i]),
+                  .anchor = {0.f, 1.f},
+                  .size = {90, 70},
+                  .position = {65.f + 100.f * static_cast<float>(i), -435.f},
+                  .className = "VehicleController",
+                  .operation = engine::cat("changeSpeed", caps[i])});
 }
 
 // The start countdown: READY, STEADY, GO!, then the whole object hides itself. It holds the

@@ -64,14 +64,19 @@ void buildAdControl(GameplayScene& g) {
     count.color = kCoin;
     count.bold = true;
     m.noOfAdsLeft = Ref<engine::Text>(count);
-    engine::Entity& watch = uiButton(g.scene, "WatchAd", c, "WATCH VIDEO", {0.5f, 0.26f},
-                                     {420, 100}, {}, "SetRewardType", "SetCurrentRewardAdType")
+    engine::Entity& watch = uiButton(g.scene, "WatchAd", c,
+                                     {.label = "WATCH VIDEO",
+                                      .anchor = {0.5f, 0.26f},
+                                      .size = {420, 100},
+                                      .className = "SetRewardType",
+                                      .operation = "SetCurrentRewardAdType"})
                                 .entity();
     auto& reward = watch.addComponent<game::SetRewardType>();
     reward.currentRewardAdType = game::RewardAdType::removeAdsForOneDay;
     watch.getComponent<engine::Button>()->onClick.front().target = Ref<engine::Component>(reward);
     engine::Button& close =
-        managerOp(g, c, "Close", "X", "adsControlExit", {1.f, 1.f}, {80, 80}, {-50, -50});
+        managerOp(g, c, "Close", "X", "adsControlExit",
+                  {.anchor = {1.f, 1.f}, .size = {80, 80}, .position = {-50, -50}});
     close.entity().setActive(false);
     m.adControlCloseBtn = Ref<engine::Entity>(close.entity());
 
@@ -82,7 +87,7 @@ void buildAdControl(GameplayScene& g) {
         uiText(g.scene, "ConfirmationText", dc, "", {0.5f, 0.62f}, {840, 80}, {}, 44.f);
     text.color = kGo;
     m.confirmationText = Ref<engine::Text>(text);
-    managerOp(g, dc, "OK", "OK", "confirmationClose", {0.5f, 0.25f}, {260, 90});
+    managerOp(g, dc, "OK", "OK", "confirmationClose", {.anchor = {0.5f, 0.25f}, .size = {260, 90}});
 }
 
 void buildNotices(GameplayScene& g) {
@@ -94,7 +99,7 @@ void buildNotices(GameplayScene& g) {
     uiText(g.scene, "Text", c, "Connect to the internet to watch the video.", {0.5f, 0.5f},
            {780, 60}, {}, 34.f)
         .color = kInk;
-    managerOp(g, c, "OK", "OK", "noInternetExit", {0.5f, 0.2f}, {240, 90});
+    managerOp(g, c, "OK", "OK", "noInternetExit", {.anchor = {0.5f, 0.2f}, .size = {240, 90}});
 
     engine::Entity& adCover = overlay(g, "AdLoadingPanel", {0.02f, 0.03f, 0.05f, 0.92f});
     title(g, adCover, "LOADING AD...", {0.5f, 0.5f}, 64.f);
@@ -125,7 +130,7 @@ void buildRefusedLevelNotice(GameplayScene& g) {
     uiText(g.scene, "Text", c, "This level's file is damaged, so it cannot be played.",
            {0.5f, 0.52f}, {860, 60}, {}, 34.f)
         .color = kInk;
-    managerButton(g, c, "Home", "HOME", {0.5f, 0.2f}, {260, 90});
+    managerButton(g, c, "Home", "HOME", {.anchor = {0.5f, 0.2f}, .size = {260, 90}});
     for (LevelRoot* info : refused) info->refusedNotice = Ref<engine::Entity>(notice);
 }
 

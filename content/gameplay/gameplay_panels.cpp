@@ -73,7 +73,8 @@ void buildCompletePanel(GameplayScene& g) {
     m.completeCoins = Ref<engine::Text>(valueRow(g, c, "COINS", "200", 0.47f));
     m.CompleteTotalReward = Ref<engine::Text>(valueRow(g, c, "TOTAL", "0", 0.39f));
 
-    engine::Button& twice = managerButton(g, c, "Rewarded", "x2 COINS", {0.5f, 0.26f}, {420, 90});
+    engine::Button& twice =
+        managerButton(g, c, "Rewarded", "x2 COINS", {.anchor = {0.5f, 0.26f}, .size = {420, 90}});
     twice.entity().setName("DoubleCoins");
     auto& reward = twice.entity().addComponent<game::SetRewardType>();
     reward.currentRewardAdType = game::RewardAdType::DoubleCoins;
@@ -81,9 +82,13 @@ void buildCompletePanel(GameplayScene& g) {
         twice.onClick.begin(),
         {"SetRewardType", "SetPendingRewardType", {}, Ref<engine::Component>(reward)});
     m.doubleBtn = Ref<engine::Entity>(hiddenButton(twice, m.CompBtns));
-    hiddenButton(managerButton(g, c, "Home", "HOME", {0.2f, 0.09f}, {220, 90}), m.CompBtns);
-    hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.5f, 0.09f}, {220, 90}), m.CompBtns);
-    hiddenButton(managerButton(g, c, "Next", "NEXT", {0.8f, 0.09f}, {220, 90}), m.CompBtns);
+    hiddenButton(managerButton(g, c, "Home", "HOME", {.anchor = {0.2f, 0.09f}, .size = {220, 90}}),
+                 m.CompBtns);
+    hiddenButton(
+        managerButton(g, c, "Restart", "RETRY", {.anchor = {0.5f, 0.09f}, .size = {220, 90}}),
+        m.CompBtns);
+    hiddenButton(managerButton(g, c, "Next", "NEXT", {.anchor = {0.8f, 0.09f}, .size = {220, 90}}),
+                 m.CompBtns);
 }
 
 void buildFailedPanel(GameplayScene& g) {
@@ -92,8 +97,11 @@ void buildFailedPanel(GameplayScene& g) {
     title(g, c, "LEVEL FAILED", {0.5f, 0.9f}, 76.f).color = kWarn;
     uiText(g.scene, "Reason", c, "Three crashes end the level.", {0.5f, 0.58f}, {760, 60}, {}, 40.f)
         .color = kInk;
-    hiddenButton(managerButton(g, c, "Home", "HOME", {0.3f, 0.2f}, {260, 100}), m.failBtns);
-    hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.7f, 0.2f}, {260, 100}), m.failBtns);
+    hiddenButton(managerButton(g, c, "Home", "HOME", {.anchor = {0.3f, 0.2f}, .size = {260, 100}}),
+                 m.failBtns);
+    hiddenButton(
+        managerButton(g, c, "Restart", "RETRY", {.anchor = {0.7f, 0.2f}, .size = {260, 100}}),
+        m.failBtns);
 
     engine::Entity& popUp = card(g, g.canvas, "LevelFailedPopUp", {0.5f, 0.6f}, {600, 160}, false);
     title(g, popUp, "CRASHED!", {0.5f, 0.5f}, 80.f).color = kWarn;
@@ -104,9 +112,14 @@ void buildPausePanel(GameplayScene& g) {
     game::LevelManagerCore& m = g.manager;
     engine::Entity& c = endPanel(g, "PausePanel", game::LevelManagerCore::kPausePanel, 1.f);
     title(g, c, "PAUSED", {0.5f, 0.9f}, 80.f);
-    hiddenButton(managerButton(g, c, "Resume", "RESUME", {0.5f, 0.55f}, {380, 100}), m.pauseBtns);
-    hiddenButton(managerButton(g, c, "Restart", "RETRY", {0.5f, 0.38f}, {380, 100}), m.pauseBtns);
-    hiddenButton(managerButton(g, c, "Home", "HOME", {0.5f, 0.21f}, {380, 100}), m.pauseBtns);
+    hiddenButton(
+        managerButton(g, c, "Resume", "RESUME", {.anchor = {0.5f, 0.55f}, .size = {380, 100}}),
+        m.pauseBtns);
+    hiddenButton(
+        managerButton(g, c, "Restart", "RETRY", {.anchor = {0.5f, 0.38f}, .size = {380, 100}}),
+        m.pauseBtns);
+    hiddenButton(managerButton(g, c, "Home", "HOME", {.anchor = {0.5f, 0.21f}, .size = {380, 100}}),
+                 m.pauseBtns);
 }
 
 // The revive offer after the third crash: a video puts the car back in play; the close
@@ -120,9 +133,15 @@ void buildRevivePanel(GameplayScene& g) {
     uiText(g.scene, "Offer", c, "Watch a video to undo the crashes.", {0.5f, 0.62f}, {700, 60}, {},
            36.f)
         .color = kInk;
-    managerOp(g, c, "ReviveMe", "REVIVE", "reviveme", {0.5f, 0.38f}, {360, 110});
-    engine::Button& close = uiButton(g.scene, "Closebtn", c, "X", {1.f, 1.f}, {80, 80}, {-50, -50},
-                                     "cardetection", "Delay");
+    managerOp(g, c, "ReviveMe", "REVIVE", "reviveme",
+              {.anchor = {0.5f, 0.38f}, .size = {360, 110}});
+    engine::Button& close = uiButton(g.scene, "Closebtn", c,
+                                     {.label = "X",
+                                      .anchor = {1.f, 1.f},
+                                      .size = {80, 80},
+                                      .position = {-50, -50},
+                                      .className = "cardetection",
+                                      .operation = "Delay"});
     close.entity().setActive(false);
     p.addComponent<game::Revive>().Closebtn = Ref<engine::Entity>(close.entity());
 }

@@ -20,18 +20,21 @@ namespace content {
 namespace gameplay {
 
 engine::Button& managerButton(GameplayScene& g, engine::Entity& parent, const std::string& name,
-                              const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
-                              engine::Vec2 position) {
-    return uiButton(g.scene, name, parent, label, anchor, size, position, g.managerClass,
-                    "gamemanagerbtn", name);
+                              const std::string& label, const UiPlace& place) {
+    return managerOp(g, parent, name, label, "gamemanagerbtn", place, name);
 }
 
 engine::Button& managerOp(GameplayScene& g, engine::Entity& parent, const std::string& name,
                           const std::string& label, const std::string& operation,
-                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
-                          const std::string& argument) {
-    return uiButton(g.scene, name, parent, label, anchor, size, position, g.managerClass, operation,
-                    argument);
+                          const UiPlace& place, const std::string& argument) {
+    return uiButton(g.scene, name, parent,
+                    {.label = label,
+                     .anchor = place.anchor,
+                     .size = place.size,
+                     .position = place.position,
+                     .className = g.managerClass,
+                     .operation = operation,
+                     .argument = argument});
 }
 
 engine::Entity& card(GameplayScene& g, engine::Entity& parent, const std::string& name,

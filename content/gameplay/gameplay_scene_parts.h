@@ -20,6 +20,7 @@
 #include <array>
 #include <string>
 
+#include "content/scenes/ui_builder.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -75,13 +76,11 @@ inline constexpr engine::Vec4 kCoin{1.f, 0.8f, 0.15f, 1.f};
 
 /// A button bound to the manager's gamemanagerbtn with its name.
 engine::Button& managerButton(GameplayScene& g, engine::Entity& parent, const std::string& name,
-                              const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
-                              engine::Vec2 position = {});
+                              const std::string& label, const UiPlace& place);
 /// A button bound to another operation of the manager.
 engine::Button& managerOp(GameplayScene& g, engine::Entity& parent, const std::string& name,
                           const std::string& label, const std::string& operation,
-                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
-                          const std::string& argument = {});
+                          const UiPlace& place, const std::string& argument = {});
 /// A card (a rounded panel) under parent, hidden unless shown.
 engine::Entity& card(GameplayScene& g, engine::Entity& parent, const std::string& name,
                      engine::Vec2 anchor, engine::Vec2 size, bool shown = true);

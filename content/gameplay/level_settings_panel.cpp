@@ -32,8 +32,13 @@ void caption(engine::Scene& scene, Entity& panel, const std::string& text, float
 engine::Button& rowButton(engine::Scene& scene, Entity& panel, const std::string& name,
                           const std::string& label, float x, float y, float width,
                           const std::string& cls, const std::string& op) {
-    return uiButton(scene, name, panel, label, {0.f, 1.f}, {width, 90.f},
-                    {kRowLeft + x + width * 0.5f, -y}, cls, op);
+    return uiButton(scene, name, panel,
+                    {.label = label,
+                     .anchor = {0.f, 1.f},
+                     .size = {width, 90.f},
+                     .position = {kRowLeft + x + width * 0.5f, -y},
+                     .className = cls,
+                     .operation = op});
 }
 
 void methodButton(engine::Scene& scene, Entity& panel, const char* name, const char* label, float x,
@@ -122,7 +127,13 @@ LevelSettingsPanel buildLevelSettingsPanel(engine::Scene& scene, Entity& parent,
     }
     if (def.musicRows) buildMusicRows(scene, panel, cls, out);
 
-    uiButton(scene, "OK", panel, "OK", {0.5f, 0.f}, {300.f, 100.f}, {0.f, 90.f}, cls, "settingOK");
+    uiButton(scene, "OK", panel,
+             {.label = "OK",
+              .anchor = {0.5f, 0.f},
+              .size = {300.f, 100.f},
+              .position = {0.f, 90.f},
+              .className = cls,
+              .operation = "settingOK"});
     panel.setActive(false);
 
     return out;

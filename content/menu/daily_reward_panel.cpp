@@ -49,7 +49,8 @@ void buildDailyRewardPanel(MenuScene& m) {
     claim.onClick = {{"DailyRewardCalendar", "Claim", {}, Ref<engine::Component>(calendar)}};
     calendar.claimButton = Ref<engine::Button>(claim);
     // Top left, where every screen has its way back (the coin bar holds the top right).
-    menuOp(m, p, "Close", "CLOSE", "SetFalse", {0.08f, 0.92f}, {220, 80}, {}, p.path());
+    menuOp(m, p, "Close", "CLOSE", "SetFalse",
+           {.anchor = {0.08f, 0.92f}, .size = {220, 80}, .position = {}}, p.path());
 }
 
 }  // namespace content::menu

@@ -144,7 +144,8 @@ void buildPriceTag(MenuScene& m, engine::Entity& parent, std::size_t i, const Ca
 // Buying with coins or by rewarded views, shown for a locked car.
 void buildBuyControls(MenuScene& m, engine::Entity& parent) {
     engine::Entity& buy = uiObject(m.scene, "BuyControls", parent, {0.5f, 0.22f}, {900, 120});
-    menuOp(m, buy, "BuyWithCoins", "BUY", "buyThisCar", {0.25f, 0.5f}, {360, 110});
+    menuOp(m, buy, "BuyWithCoins", "BUY", "buyThisCar",
+           {.anchor = {0.25f, 0.5f}, .size = {360, 110}});
     // The watch-video button asks for a rewarded view that pays out as a car unlock.
     engine::Button& video = uiButton(m.scene, "WatchVideo", buy,
                                      {.anchor = {0.75f, 0.5f},
@@ -181,13 +182,14 @@ void buildPopups(MenuScene& m, engine::Entity& garage) {
     engine::Entity& poor = popup(m, garage, "NotEnoughCoins", "Not enough coins for this car");
     engine::Button& close =
         menuOp(m, poor, "Close", "CLOSE", "carUnlockWithCoinsUnsuccessfullPanelClose",
-               {0.5f, 0.38f}, {280, 100});
+               {.anchor = {0.5f, 0.38f}, .size = {280, 100}});
     close.entity().setActive(false);
     m.menu.carUnlockWithCoinsUnsuccessfullPanel = Ref<engine::Entity>(poor);
     m.menu.carUnlockWithCoinClose = Ref<engine::Entity>(close.entity());
 
     engine::Entity& unlocked = popup(m, garage, "CarUnlocked", "Car unlocked!");
-    menuOp(m, unlocked, "Close", "GREAT", "closeCarUnlockPanel", {0.5f, 0.38f}, {280, 100});
+    menuOp(m, unlocked, "Close", "GREAT", "closeCarUnlockPanel",
+           {.anchor = {0.5f, 0.38f}, .size = {280, 100}});
     m.menu.carUnlockedCongPanel = Ref<engine::Entity>(unlocked);
 }
 
@@ -207,9 +209,11 @@ void buildGaragePanel(MenuScene& m) {
     engine::Entity& p = panel(m, "GaragePanel", {0.f, 0.f, 0.f, 0.f});
     m.menu.MainmenuPanels[game::MenuManager::kGaragePanel] = Ref<engine::Entity>(p);
     uiText(m.scene, "Title", p, "GARAGE", {0.5f, 0.92f}, {800, 120}, {}, 90.f).color = kAccent;
-    menuButton(m, p, "GarageBack", "BACK", {0.08f, 0.92f}, {220, 80});
-    engine::Button& prev = menuButton(m, p, "Prev", "<", {0.22f, 0.5f}, {140, 180});
-    engine::Button& next = menuButton(m, p, "Next", ">", {0.71f, 0.5f}, {140, 180});
+    menuButton(m, p, "GarageBack", "BACK", {.anchor = {0.08f, 0.92f}, .size = {220, 80}});
+    engine::Button& prev =
+        menuButton(m, p, "Prev", "<", {.anchor = {0.22f, 0.5f}, .size = {140, 180}});
+    engine::Button& next =
+        menuButton(m, p, "Next", ">", {.anchor = {0.71f, 0.5f}, .size = {140, 180}});
     prev.entity().setActive(false);
     m.menu.prevBtn = Ref<engine::Entity>(prev.entity());
     m.menu.nextBtn = Ref<engine::Entity>(next.entity());
@@ -219,8 +223,8 @@ void buildGaragePanel(MenuScene& m) {
     }
     buildBuyControls(m, p);
     // Choosing a car leads on to mode selection.
-    engine::Button& select =
-        menuOp(m, p, "SelectCar", "SELECT", "useThisCar", {0.5f, 0.22f}, {420, 120});
+    engine::Button& select = menuOp(m, p, "SelectCar", "SELECT", "useThisCar",
+                                    {.anchor = {0.5f, 0.22f}, .size = {420, 120}});
     select.bind("MenuManager", "ModeSelection");
     m.menu.carSelectBtn = Ref<engine::Entity>(select.entity());
     buildShowroomControls(m, p);

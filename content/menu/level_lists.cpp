@@ -81,16 +81,22 @@ void buildModeSelection(MenuScene& m) {
         kAccent;
     // Three cards side by side, a gap between them; under them the free drive, which loads
     // its scene by name (it has no levels to choose).
-    labelSize(menuButton(m, p, "Modern", "MODERN", {0.26f, 0.6f}, {420, 260}), 56.f);
-    labelSize(menuButton(m, p, "City", "CITY", {0.5f, 0.6f}, {420, 260}), 56.f);
-    labelSize(menuButton(m, p, "multiLevel", "MULTI-LEVEL", {0.74f, 0.6f}, {420, 260}), 56.f);
-    engine::Button& freeDrive = menuOp(m, p, "FreeDrive", "FREE DRIVE", "LoadScene", {0.5f, 0.38f},
-                                       {900, 120}, {}, std::string(game::kFreeDriveSceneName));
+    labelSize(menuButton(m, p, "Modern", "MODERN", {.anchor = {0.26f, 0.6f}, .size = {420, 260}}),
+              56.f);
+    labelSize(menuButton(m, p, "City", "CITY", {.anchor = {0.5f, 0.6f}, .size = {420, 260}}), 56.f);
+    labelSize(menuButton(m, p, "multiLevel", "MULTI-LEVEL",
+                         {.anchor = {0.74f, 0.6f}, .size = {420, 260}}),
+              56.f);
+    engine::Button& freeDrive =
+        menuOp(m, p, "FreeDrive", "FREE DRIVE", "LoadScene",
+               {.anchor = {0.5f, 0.38f}, .size = {900, 120}, .position = {}},
+               std::string(game::kFreeDriveSceneName));
     labelSize(freeDrive, 52.f);
     freeDrive.entity().getComponent<engine::Image>()->color = kOpenRoad;
-    menuButton(m, p, "BackModeselect", "BACK", {0.08f, 0.92f}, {220, 80});
+    menuButton(m, p, "BackModeselect", "BACK", {.anchor = {0.08f, 0.92f}, .size = {220, 80}});
     // Above the bottom strip, where the banner ad sits.
-    menuOp(m, p, "PromoBrannoc", "Brannoc", "AD_BrannocModeSelection", {0.5f, 0.25f}, {300, 90})
+    menuOp(m, p, "PromoBrannoc", "Brannoc", "AD_BrannocModeSelection",
+           {.anchor = {0.5f, 0.25f}, .size = {300, 90}})
         .entity()
         .getComponent<engine::Image>()
         ->color = kCalm;
@@ -99,7 +105,7 @@ void buildModeSelection(MenuScene& m) {
 void buildLevelPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "LevelSelectionPanel", kBackdrop);
     m.menu.MainmenuPanels[MenuManager::kLevelPanel] = Ref<engine::Entity>(p);
-    menuButton(m, p, "BackLevelselect", "BACK", {0.08f, 0.92f}, {220, 80});
+    menuButton(m, p, "BackLevelselect", "BACK", {.anchor = {0.08f, 0.92f}, .size = {220, 80}});
     m.menu.modernLevelPanel =
         Ref<engine::Entity>(buildList(m, p, kModern, m.menu.modernlevelunlock));
     m.menu.cityLevelPanel = Ref<engine::Entity>(buildList(m, p, kCity, m.menu.citylevelunlock));

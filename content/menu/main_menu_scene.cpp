@@ -15,17 +15,21 @@ engine::Entity& panel(MenuScene& m, const std::string& name, engine::Vec4 color,
 }
 
 engine::Button& menuButton(MenuScene& m, engine::Entity& parent, const std::string& buttonName,
-                           const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
-                           engine::Vec2 position) {
-    return uiButton(m.scene, buttonName, parent, label, anchor, size, position, "MenuManager",
-                    "MainMenubtn", buttonName);
+                           const std::string& label, const UiPlace& place) {
+    return menuOp(m, parent, buttonName, label, "MainMenubtn", place, buttonName);
 }
 
 engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& name,
-                       const std::string& label, const std::string& operation, engine::Vec2 anchor,
-                       engine::Vec2 size, engine::Vec2 position, const std::string& argument) {
-    return uiButton(m.scene, name, parent, label, anchor, size, position, "MenuManager", operation,
-                    argument);
+                       const std::string& label, const std::string& operation, const UiPlace& place,
+                       const std::string& argument) {
+    return uiButton(m.scene, name, parent,
+                    {.label = label,
+                     .anchor = place.anchor,
+                     .size = place.size,
+                     .position = place.position,
+                     .className = "MenuManager",
+                     .operation = operation,
+                     .argument = argument});
 }
 
 void labelSize(engine::Button& button, float fontSize) {

@@ -44,8 +44,10 @@ void toggleFaces(MenuScene& m, engine::Entity& parent, const std::string& onName
                  const std::string& onLabel, const std::string& offName,
                  const std::string& offLabel, engine::Vec2 anchor,
                  std::vector<Ref<engine::Entity>>& faces) {
-    engine::Button& on = menuButton(m, parent, onName, onLabel, anchor, {340, 90});
-    engine::Button& off = menuButton(m, parent, offName, offLabel, anchor, {340, 90});
+    engine::Button& on =
+        menuButton(m, parent, onName, onLabel, {.anchor = anchor, .size = {340, 90}});
+    engine::Button& off =
+        menuButton(m, parent, offName, offLabel, {.anchor = anchor, .size = {340, 90}});
     off.entity().setActive(false);
     faces = {Ref<engine::Entity>(on.entity()), Ref<engine::Entity>(off.entity())};
 }
@@ -88,16 +90,17 @@ void buildMainPanel(MenuScene& m) {
         .color = {1.f, 0.85f, 0.4f, 1.f};
     notice.entity().setActive(!engine::Prefs::store().keepsProgress());
     // "Play" leads on to the garage.
-    engine::Button& play = menuButton(m, p, "Play", "PLAY", {0.5f, 0.62f}, {560, 140});
+    engine::Button& play =
+        menuButton(m, p, "Play", "PLAY", {.anchor = {0.5f, 0.62f}, .size = {560, 140}});
     play.bind("MenuManager", "SetFalse", kMainPanelPath);
     play.bind("MenuManager", "SetTrue", kGaragePanelPath);
-    menuButton(m, p, "CarSetting", "GARAGE", {0.5f, 0.49f}, {560, 110});
-    menuButton(m, p, "SoundSetting", "SETTINGS", {0.34f, 0.37f}, {300, 90});
-    menuButton(m, p, "dailyReward", "DAILY REWARD", {0.5f, 0.37f}, {300, 90});
-    menuButton(m, p, "QuitSetting", "QUIT", {0.66f, 0.37f}, {300, 90});
-    menuButton(m, p, "RateUs", "RATE US", {0.1f, 0.21f}, {280, 70});
-    menuButton(m, p, "MoreGames", "MORE GAMES", {0.26f, 0.21f}, {280, 70});
-    menuButton(m, p, "Privcypolicy", "PRIVACY", {0.42f, 0.21f}, {280, 70});
+    menuButton(m, p, "CarSetting", "GARAGE", {.anchor = {0.5f, 0.49f}, .size = {560, 110}});
+    menuButton(m, p, "SoundSetting", "SETTINGS", {.anchor = {0.34f, 0.37f}, .size = {300, 90}});
+    menuButton(m, p, "dailyReward", "DAILY REWARD", {.anchor = {0.5f, 0.37f}, .size = {300, 90}});
+    menuButton(m, p, "QuitSetting", "QUIT", {.anchor = {0.66f, 0.37f}, .size = {300, 90}});
+    menuButton(m, p, "RateUs", "RATE US", {.anchor = {0.1f, 0.21f}, .size = {280, 70}});
+    menuButton(m, p, "MoreGames", "MORE GAMES", {.anchor = {0.26f, 0.21f}, .size = {280, 70}});
+    menuButton(m, p, "Privcypolicy", "PRIVACY", {.anchor = {0.42f, 0.21f}, .size = {280, 70}});
     // The promoted games: two rows of three tiles in the lower right corner, each wide
     // enough for the longest name. The bottom strip stays clear for the banner ad.
     const char* games[] = {"Brannoc", "Yarrowind", "Pellinor", "Quenstead", "Haldrum", "Corvessa"};
@@ -105,7 +108,8 @@ void buildMainPanel(MenuScene& m) {
         const std::string game = games[i];
         const engine::Vec2 anchor{0.64f + 0.12f * static_cast<float>(i % 3),
                                   i < 3 ? 0.275f : 0.205f};
-        engine::Button& tile = menuOp(m, p, "Promo" + game, game, "AD_" + game, anchor, {210, 62});
+        engine::Button& tile =
+            menuOp(m, p, "Promo" + game, game, "AD_" + game, {.anchor = anchor, .size = {210, 62}});
         tile.entity().getComponent<engine::Image>()->color = kCalm;
         labelSize(tile, 30.f);
     }
@@ -130,34 +134,38 @@ void buildSettingsPanel(MenuScene& m) {
                 m.menu.soundonoff);
 
     // Music tracks: previous, stop/play (two faces), next.
-    menuOp(m, p, "PreviousTrack", "< TRACK", "PreviousMusic", {0.1f, 0.54f}, {240, 80});
-    engine::Button& playing =
-        menuOp(m, p, "PlayMusicbtn", "STOP MUSIC", "StopMusic", {0.27f, 0.54f}, {300, 80});
-    engine::Button& paused =
-        menuOp(m, p, "PauseMusicbtn", "PLAY MUSIC", "StopMusic", {0.27f, 0.54f}, {300, 80});
+    menuOp(m, p, "PreviousTrack", "< TRACK", "PreviousMusic",
+           {.anchor = {0.1f, 0.54f}, .size = {240, 80}});
+    engine::Button& playing = menuOp(m, p, "PlayMusicbtn", "STOP MUSIC", "StopMusic",
+                                     {.anchor = {0.27f, 0.54f}, .size = {300, 80}});
+    engine::Button& paused = menuOp(m, p, "PauseMusicbtn", "PLAY MUSIC", "StopMusic",
+                                    {.anchor = {0.27f, 0.54f}, .size = {300, 80}});
     paused.entity().setActive(false);
     m.menu.PlayMusicbtn = Ref<engine::Entity>(playing.entity());
     m.menu.PauseMusicbtn = Ref<engine::Entity>(paused.entity());
-    menuOp(m, p, "NextTrack", "TRACK >", "NextMusic", {0.44f, 0.54f}, {240, 80});
+    menuOp(m, p, "NextTrack", "TRACK >", "NextMusic",
+           {.anchor = {0.44f, 0.54f}, .size = {240, 80}});
 
     // Steering method, each button with the marker shown for the chosen one.
     uiText(m.scene, "ControlsLabel", p, "Steering", {0.27f, 0.44f}, {600, 60}, {}, 44.f);
-    engine::Button& steering = menuButton(m, p, "steering", "WHEEL", {0.1f, 0.35f}, {300, 100});
-    engine::Button& tilt = menuButton(m, p, "tilt", "TILT", {0.27f, 0.35f}, {300, 100});
+    engine::Button& steering =
+        menuButton(m, p, "steering", "WHEEL", {.anchor = {0.1f, 0.35f}, .size = {300, 100}});
+    engine::Button& tilt =
+        menuButton(m, p, "tilt", "TILT", {.anchor = {0.27f, 0.35f}, .size = {300, 100}});
     engine::Button& leftRight =
-        menuButton(m, p, "leftRight", "BUTTONS", {0.44f, 0.35f}, {300, 100});
+        menuButton(m, p, "leftRight", "BUTTONS", {.anchor = {0.44f, 0.35f}, .size = {300, 100}});
     m.menu.steeringBtn = Ref<engine::Entity>(marker(m, steering.entity(), "steeringBtn"));
     m.menu.tiltBtn = Ref<engine::Entity>(marker(m, tilt.entity(), "tiltBtn"));
     m.menu.leftRightBtn = Ref<engine::Entity>(marker(m, leftRight.entity(), "leftRightBtn"));
 
     uiText(m.scene, "SideLabel", p, "Controls side", {0.78f, 0.3f}, {600, 60}, {}, 40.f);
-    engine::Button& left =
-        menuOp(m, p, "LeftSide", "LEFT", "SetControlLeft", {0.71f, 0.22f}, {240, 80});
-    engine::Button& right =
-        menuOp(m, p, "RightSide", "RIGHT", "SetControlRight", {0.85f, 0.22f}, {240, 80});
+    engine::Button& left = menuOp(m, p, "LeftSide", "LEFT", "SetControlLeft",
+                                  {.anchor = {0.71f, 0.22f}, .size = {240, 80}});
+    engine::Button& right = menuOp(m, p, "RightSide", "RIGHT", "SetControlRight",
+                                   {.anchor = {0.85f, 0.22f}, .size = {240, 80}});
     m.menu.leftSideMarker = Ref<engine::Entity>(marker(m, left.entity(), "leftSideMarker"));
     m.menu.rightSideMarker = Ref<engine::Entity>(marker(m, right.entity(), "rightSideMarker"));
-    menuButton(m, p, "Backtruckselect", "BACK", {0.08f, 0.92f}, {220, 80});
+    menuButton(m, p, "Backtruckselect", "BACK", {.anchor = {0.08f, 0.92f}, .size = {220, 80}});
 }
 
 // The question and its answers sit right of the middle: the rectangle ad the exit shows takes
@@ -166,8 +174,8 @@ void buildExitPanel(MenuScene& m) {
     engine::Entity& p = panel(m, "ExitPanel", kBackdrop);
     m.menu.MainmenuPanels[game::MenuManager::kExitPanel] = Ref<engine::Entity>(p);
     title(m, p, "Leave the car park?", {0.71f, 0.62f}, 80.f);
-    menuButton(m, p, "Tick", "YES", {0.62f, 0.42f}, {260, 110});
-    menuButton(m, p, "Cross", "NO", {0.8f, 0.42f}, {260, 110});
+    menuButton(m, p, "Tick", "YES", {.anchor = {0.62f, 0.42f}, .size = {260, 110}});
+    menuButton(m, p, "Cross", "NO", {.anchor = {0.8f, 0.42f}, .size = {260, 110}});
 }
 
 void buildModeCompletePanels(MenuScene& m) {
@@ -175,7 +183,8 @@ void buildModeCompletePanels(MenuScene& m) {
         engine::Entity& p = panel(m, "ModeComplete" + std::to_string(i), kBackdrop);
         title(m, p, i == 1 ? "Every level of this mode is done!" : "Every mode is done!",
               {0.5f, 0.6f}, 70.f);
-        menuOp(m, p, "Close", "OK", "modeCompPanalOff", {0.5f, 0.4f}, {260, 100});
+        menuOp(m, p, "Close", "OK", "modeCompPanalOff",
+               {.anchor = {0.5f, 0.4f}, .size = {260, 100}});
         m.menu.modeComp.push_back(Ref<engine::Entity>(p));
     }
 }
@@ -183,9 +192,9 @@ void buildModeCompletePanels(MenuScene& m) {
 void buildRewardedOffer(MenuScene& m) {
     engine::Entity& p = panel(m, "RewardedVideoPanel", kBackdrop);
     title(m, p, "Watch a video for a reward?", {0.5f, 0.62f}, 70.f);
-    menuButton(m, p, "Rewarded", "WATCH", {0.5f, 0.44f}, {360, 120});
-    engine::Button& noThanks =
-        menuButton(m, p, "rewardvidPanelClose", "NO THANKS", {0.5f, 0.28f}, {300, 80});
+    menuButton(m, p, "Rewarded", "WATCH", {.anchor = {0.5f, 0.44f}, .size = {360, 120}});
+    engine::Button& noThanks = menuButton(m, p, "rewardvidPanelClose", "NO THANKS",
+                                          {.anchor = {0.5f, 0.28f}, .size = {300, 80}});
     noThanks.entity().setName("NoThanks");
     noThanks.entity().setActive(false);
     m.menu.rewardedVidPanel = Ref<engine::Entity>(p);

@@ -5,6 +5,7 @@
 
 #include "content/cars/car_model.h"
 #include "content/cars/car_roster.h"
+#include "content/scenes/ui_builder.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "game/menu/MainMenu.h"
@@ -44,12 +45,10 @@ engine::Entity& panel(MenuScene& m, const std::string& name, engine::Vec4 color,
                       bool shown = false);
 /// A button bound to MenuManager.MainMenubtn with the button's name.
 engine::Button& menuButton(MenuScene& m, engine::Entity& parent, const std::string& buttonName,
-                           const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
-                           engine::Vec2 position = {});
+                           const std::string& label, const UiPlace& place);
 /// A button bound to another operation of MenuManager.
 engine::Button& menuOp(MenuScene& m, engine::Entity& parent, const std::string& name,
-                       const std::string& label, const std::string& operation, engine::Vec2 anchor,
-                       engine::Vec2 size, engine::Vec2 position = {},
+                       const std::string& label, const std::string& operation, const UiPlace& place,
                        const std::string& argument = {});
 /// Sets the font size of a button's label (buttons size it from their height).
 void labelSize(engine::Button& button, float fontSize);

@@ -39,8 +39,8 @@ void buildPromotionTiles(MenuScene& m) {
     promo.rawImage = Ref<engine::RawImage>(
         tile(m, *modes, "PromoTile", kModesTile, kModesTileSize, promo, "OpenStore"));
 
-    engine::Button& fallback =
-        menuOp(m, *modes, "PromoDefault", "Brannoc", "AD_Brannoc", kModesTile, kModesTileSize);
+    engine::Button& fallback = menuOp(m, *modes, "PromoDefault", "Brannoc", "AD_Brannoc",
+                                      {.anchor = kModesTile, .size = kModesTileSize});
     fallback.entity().getComponent<engine::Image>()->color = kCalm;
     labelSize(fallback, 52.f);
     fallback.entity().setActive(false);

@@ -57,18 +57,4 @@ engine::Button& uiButton(engine::Scene& scene, const std::string& name, engine::
     return button;
 }
 
-engine::Button& uiButton(engine::Scene& scene, const std::string& name, engine::Entity& parent,
-                         const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
-                         engine::Vec2 position, const std::string& className,
-                         const std::string& operation, const std::string& argument) {
-    return uiButton(scene, name, parent,
-                    {.label = label,
-                     .anchor = anchor,
-                     .size = size,
-                     .position = position,
-                     .className = className,
-                     .operation = operation,
-                     .argument = argument});
-}
-
 }  // namespace content

@@ -26,6 +26,14 @@ engine::Entity& uiPanel(engine::Scene& scene, const std::string& name, engine::E
 engine::Text& uiText(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                      const std::string& text, engine::Vec2 anchor, engine::Vec2 size,
                      engine::Vec2 position = {}, float fontSize = 48.f);
+/// Where a UI object hangs on its parent, written with designated initialisers:
+/// {.anchor = {0.5f, 0.2f}, .size = {320, 110}, .position = {0, 40}}.
+struct UiPlace {
+    engine::Vec2 anchor{0.5f, 0.5f};  ///< the point of the parent it hangs from (0..1)
+    engine::Vec2 size{};
+    engine::Vec2 position{};  ///< offset from the anchor
+};
+
 /// A button as its builder sees it, written with designated initialisers so that a row reads
 /// without counting fields: {.label = "OK", .anchor = {0.5f, 0.2f}, .size = {320, 110},
 /// .className = "AdsManager", .operation = "closeBtn"}.
@@ -42,10 +50,5 @@ struct UiButtonDef {
 /// A button with a coloured background and a label, bound to Class.Operation(argument).
 engine::Button& uiButton(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                          const UiButtonDef& def);
-/// The same from positional fields, for wrappers that forward their own named parameters.
-engine::Button& uiButton(engine::Scene& scene, const std::string& name, engine::Entity& parent,
-                         const std::string& label, engine::Vec2 anchor, engine::Vec2 size,
-                         engine::Vec2 position, const std::string& className,
-                         const std::string& operation, const std::string& argument = {});
 
 }  // namespace content
