@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/render/immediate_quads.h"
+#include "engine/render/mirror_camera.h"
 #include "engine/render/shader_globals.h"
 
 namespace content {
@@ -29,22 +30,7 @@ void FloorMirror::onPostRender(engine::Camera& main) {
     if (!mirror || !p || !floorMaterial || &main == mirror) return;
     mirror->copyFrom(main);
     mirror->targetTexture = target_;
-    // Mirror the camera's pose across the plane's local xz plane.
-    const engine::Transform& pt = p->transform();
-    const engine::Transform& ct = main.transform();
-    auto mirrorDir = [&](Vec3 world) {
-        Vec3 local = glm::inverse(pt.rotation()) * world;
-        local.y = -local.y;
-        return pt.rotation() * local;
-    };
-    Vec3 localPos = pt.inverseTransformPoint(ct.position());
-    localPos.y = -localPos.y;
-    const Vec3 pos = pt.transformPoint(localPos);
-    const Vec3 fwd = mirrorDir(ct.forward());
-    const Vec3 up = mirrorDir(ct.up());
-    engine::Transform& mt = mirror->transform();
-    mt.setPosition(pos);
-    mt.lookAt(pos + fwd, up);
+    engine::placeMirroredCamera(main, p->transform(), *mirror);
     mirror->render();
     // The reflection, mirrored left to right, over the screen; only the floor shows it.
     floorMaterial->setTexture("_ReflectionTex", engine::TextureRef{nullptr, target_});

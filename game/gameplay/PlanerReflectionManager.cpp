@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/render/immediate_quads.h"
+#include "engine/render/mirror_camera.h"
 #include "engine/render/shader_globals.h"
 
 namespace game {
@@ -28,24 +29,6 @@ void PlanerReflectionManager::onStart() {
 
 void PlanerReflectionManager::onUpdate() {
     engine::ShaderGlobals::setFloat("_reflectionfactor", m_RefelctionFactor);
-}
-
-// Mirrors the camera's forward, up and position across the plane's local xz plane.
-void PlanerReflectionManager::placeMirroredCamera(const engine::Camera& main,
-                                                  engine::Camera& mirror) const {
-    const engine::Transform& pt = m_ReflectionPlane->transform();
-    const engine::Transform& ct = main.transform();
-    auto mirrorDir = [&](Vec3 world) {
-        Vec3 local = glm::inverse(pt.rotation()) * world;
-        local.y = -local.y;
-        return pt.rotation() * local;
-    };
-    Vec3 localPos = pt.inverseTransformPoint(ct.position());
-    localPos.y = -localPos.y;
-    const Vec3 pos = pt.transformPoint(localPos);
-    engine::Transform& mt = mirror.transform();
-    mt.setPosition(pos);
-    mt.lookAt(pos + mirrorDir(ct.forward()), mirrorDir(ct.up()));
 }
 
 // How high up the screen (0 the bottom, 1 the top) the reflection plane can show: its
@@ -117,7 +100,7 @@ void PlanerReflectionManager::onPostRender(engine::Camera& main) {
     // shows what stands on it, as polished asphalt does, instead of turning sky-blue.
     mirror->clearFlags = engine::CameraClear::SolidColor;
     mirror->backgroundColor = engine::Vec4(0.f);
-    placeMirroredCamera(main, *mirror);
+    engine::placeMirroredCamera(main, m_ReflectionPlane->transform(), *mirror);
     const float top = floorTop(main);
     if (top <= 0.f) return;
     mirror->render();

@@ -43,7 +43,6 @@ class PlanerReflectionManager : public engine::Component, public engine::CameraR
     void onUpdate() override;
 
   private:
-    void placeMirroredCamera(const engine::Camera& main, engine::Camera& mirror) const;
     void drawReflection(float top);
 };
 
