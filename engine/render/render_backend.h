@@ -15,6 +15,9 @@ class RenderBackend {
     virtual ~RenderBackend() = default;
     /// True for a backend that draws nothing: the module then gathers nothing either.
     virtual bool isNull() const { return false; }
+    /// Once every frame, drawn or skipped as unchanged, before anything is drawn: upkeep
+    /// that must not wait for the picture to change.
+    virtual void frameStarts() {}
     /// A frame begins on a screen of this size in pixels.
     virtual void beginFrame(int width, int height) = 0;
     /// Renders the camera and leaves its target bound: immediate quads drawn after it (its

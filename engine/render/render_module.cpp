@@ -98,6 +98,7 @@ void RenderModule::render(Engine& engine) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (draw) {
+        backend_->frameStarts();
         gatherScene();
         // The UI is laid out first: what it covers decides which cameras are drawn.
         ui_.clear();

@@ -21,9 +21,11 @@ struct RecordingBackend : engine::RenderBackend {
     std::vector<engine::ImmediateBatch> immediates;
     std::vector<engine::UiDrawList> uis;
     int frames = 0;
+    int started = 0;  // frames started, drawn or skipped
     void note(const std::string& s) {
         if (journal) journal->push_back(s);
     }
+    void frameStarts() override { ++started; }
     void beginFrame(int, int) override { note("begin"); }
     void renderCamera(const engine::CameraView& v, const engine::SceneFrame& s) override {
         views.push_back(v);

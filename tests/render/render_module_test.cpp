@@ -228,4 +228,5 @@ TEST_F(RenderModuleTest, UnchangedFramesAreSkippedOnlyWhenAllowedAndUntilSomethi
     frame();
     EXPECT_FALSE(module->lastFrameSkipped()) << "a camera that shows draws every frame";
     EXPECT_EQ(backend->frames, 9);
+    EXPECT_EQ(backend->started, 12) << "the backend's upkeep runs in skipped frames too";
 }

@@ -113,6 +113,10 @@ bool GlBackend::countFragments() {
     return fragmentQuery_ != 0;
 }
 
+void GlBackend::frameStarts() {
+    GlProgram::frameStarts();
+}
+
 void GlBackend::beginFrame(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);

@@ -25,6 +25,7 @@ class GlBackend : public RenderBackend {
     static std::unique_ptr<GlBackend> create(std::string& error);
     ~GlBackend() override;
 
+    void frameStarts() override;
     void beginFrame(int width, int height) override;
     void renderCamera(const CameraView& view, const SceneFrame& scene) override;
     void pushTarget() override { targetStack_.push_back(current_); }

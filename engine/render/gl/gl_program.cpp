@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -31,6 +35,8 @@ GlProgram::~GlProgram() {
 
 bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment,
                       std::string& error) {
+    compilerUsed_ = true;
+    framesSinceBuild_ = 0;
     GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) {
         error = name + " vertex shader: " + error;
@@ -61,6 +67,15 @@ bool GlProgram::build(const std::string& name, const char* vertex, const char* f
         return false;
     }
     return true;
+}
+
+void GlProgram::frameStarts() {
+    if (!compilerUsed_ || ++framesSinceBuild_ < 2) return;
+    compilerUsed_ = false;
+    glReleaseShaderCompiler();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 GLint GlProgram::location(const char* name) {

@@ -23,6 +23,12 @@ class GlProgram {
     void use() const { glUseProgram(id_); }
     GLuint id() const { return id_; }
 
+    /// Called as each frame starts (drawn or not): a frame after the last program was built, hands
+    /// back what the driver's shader compiler holds (Mesa keeps its built-in function library,
+    /// several megabytes, until told). The next build loads it again. Waiting a frame keeps
+    /// the release out of the first frame and out of frames that build several programs.
+    static void frameStarts();
+
     GLint location(const char* name);
     void set(const char* name, int v) { glUniform1i(location(name), v); }
     void set(const char* name, float v) { glUniform1f(location(name), v); }
@@ -37,6 +43,8 @@ class GlProgram {
     }
 
   private:
+    static inline bool compilerUsed_ = false;
+    static inline int framesSinceBuild_ = 0;
     GLuint id_ = 0;
     std::unordered_map<std::string, GLint> locations_;
 };
