@@ -1,21 +1,21 @@
 #include "engine/platform/http_fetch.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <ctime>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/strings.h"
+#include "engine/platform/curl_library.h"
 
 namespace engine {
 namespace {
 
 struct Transfer {
+    Transfer(const CurlLibrary& library, std::size_t max) : lib(library), maxBytes(max) {}
+    const CurlLibrary& lib;
     std::string body;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
@@ -40,9 +40,9 @@ std::string trim(std::string_view s) {
 }
 
 // Retry-After is either whole seconds or an HTTP date.
-std::optional<double> parseRetryAfter(const std::string& value) {
+std::optional<double> parseRetryAfter(const CurlLibrary& lib, const std::string& value) {
     if (auto n = parseInt(value); n && *n >= 0) return static_cast<double>(*n);
-    const std::time_t at = curl_getdate(value.c_str(), nullptr);
+    const std::time_t at = lib.getdate(value.c_str(), nullptr);
     if (at < 0) return std::nullopt;
     return std::max(0.0, std::difftime(at, std::time(nullptr)));
 }
@@ -56,28 +56,29 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
         std::string head(line.substr(0, kName.size()));
         std::transform(head.begin(), head.end(), head.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (head == kName) t->retryAfter = parseRetryAfter(trim(line.substr(kName.size())));
+        if (head == kName) t->retryAfter = parseRetryAfter(t->lib, trim(line.substr(kName.size())));
     }
     return n;
 }
 
 void setOptions(CURL* curl, const HttpRequestDef& def, Transfer& t, char* errorBuffer) {
+    const auto set = t.lib.easySetopt;
     const auto ms = static_cast<long>(std::max(0.001, def.timeoutSeconds) * 1000);
-    curl_easy_setopt(curl, CURLOPT_URL, def.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, ms);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ms);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, def.protocols.c_str());
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, def.maxRedirects > 0 ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(def.maxRedirects));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(def.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Parkade/0.1");
+    set(curl, CURLOPT_URL, def.url.c_str());
+    set(curl, CURLOPT_NOSIGNAL, 1L);
+    set(curl, CURLOPT_TIMEOUT_MS, ms);
+    set(curl, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    set(curl, CURLOPT_PROTOCOLS_STR, def.protocols.c_str());
+    set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(curl, CURLOPT_FOLLOWLOCATION, def.maxRedirects > 0 ? 1L : 0L);
+    set(curl, CURLOPT_MAXREDIRS, static_cast<long>(def.maxRedirects));
+    set(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(def.maxBytes));
+    set(curl, CURLOPT_WRITEFUNCTION, onBody);
+    set(curl, CURLOPT_WRITEDATA, &t);
+    set(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    set(curl, CURLOPT_HEADERDATA, &t);
+    set(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    set(curl, CURLOPT_USERAGENT, "Parkade/0.1");
 }
 
 std::atomic<bool>& cancelled() {
@@ -93,25 +94,25 @@ HttpResponse& cancelledResponse(HttpResponse& out) {
 
 // Runs the transfer, looking at the cancel flag between short waits on its sockets (a
 // blocking perform would hold a quitting game until the time-out). nullopt if cancelled.
-std::optional<CURLcode> perform(CURL* curl) {
-    CURLM* multi = curl_multi_init();
-    if (!multi) return curl_easy_perform(curl);
-    curl_multi_add_handle(multi, curl);
+std::optional<CURLcode> perform(const CurlLibrary& lib, CURL* curl) {
+    CURLM* multi = lib.multiInit();
+    if (!multi) return lib.easyPerform(curl);
+    lib.multiAddHandle(multi, curl);
     constexpr int kWaitMs = 20;
     int running = 1;
     CURLMcode status = CURLM_OK;
     while (status == CURLM_OK && running > 0 && !cancelled().load()) {
-        status = curl_multi_perform(multi, &running);
+        status = lib.multiPerform(multi, &running);
         if (status == CURLM_OK && running > 0)
-            status = curl_multi_poll(multi, nullptr, 0, kWaitMs, nullptr);
+            status = lib.multiPoll(multi, nullptr, 0, kWaitMs, nullptr);
     }
     std::optional<CURLcode> result;
     if (status != CURLM_OK) result = CURLE_FAILED_INIT;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+    while (CURLMsg* msg = lib.multiInfoRead(multi, &left))
         if (msg->msg == CURLMSG_DONE) result = msg->data.result;
-    curl_multi_remove_handle(multi, curl);
-    curl_multi_cleanup(multi);
+    lib.multiRemoveHandle(multi, curl);
+    lib.multiCleanup(multi);
     if (!result && !cancelled().load()) result = CURLE_FAILED_INIT;
     return result;
 }
@@ -119,8 +120,7 @@ std::optional<CURLcode> perform(CURL* curl) {
 }  // namespace
 
 void HttpFetch::initialise() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CurlLibrary::get();
 }
 
 std::string HttpFetch::statusText(long status) {
@@ -165,21 +165,24 @@ void HttpFetch::allowAgain() {
 }
 
 HttpResponse HttpFetch::get(const HttpRequestDef& def) {
-    initialise();
     HttpResponse out;
+    const CurlLibrary* lib = CurlLibrary::get();
+    if (!lib) {
+        out.error = "no network library: " + CurlLibrary::loadError();
+        return out;
+    }
     if (cancelled().load()) return cancelledResponse(out);
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib->easyInit();
     if (!curl) {
         out.error = "the network library could not start a request";
         return out;
     }
-    Transfer t;
-    t.maxBytes = def.maxBytes;
+    Transfer t(*lib, def.maxBytes);
     char errorBuffer[CURL_ERROR_SIZE] = {};
     setOptions(curl, def, t, errorBuffer);
-    const std::optional<CURLcode> finished = perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.status);
-    curl_easy_cleanup(curl);
+    const std::optional<CURLcode> finished = perform(*lib, curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &out.status);
+    lib->easyCleanup(curl);
     if (!finished) return cancelledResponse(out);
     const CURLcode code = *finished;
 
@@ -191,7 +194,7 @@ HttpResponse HttpFetch::get(const HttpRequestDef& def) {
     }
     if (code != CURLE_OK) {
         out.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-        out.error = errorBuffer[0] ? std::string(errorBuffer) : curl_easy_strerror(code);
+        out.error = errorBuffer[0] ? std::string(errorBuffer) : lib->easyStrerror(code);
         return out;
     }
     out.completed = true;
