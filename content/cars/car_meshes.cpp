@@ -38,29 +38,43 @@ constexpr engine::Vec4 kTyre{0.07f, 0.07f, 0.08f, 1.f};
 
 }  // namespace
 
-void buildMergedMeshes(const CarSpec& car, CarMeshes& out) {
+MeshPtr closedBodyMesh(const CarMeshes& parts) {
     engine::MeshBuilder closed;
-    closed.add(*out.body);
-    const engine::Vec3 h = out.doorHinge;
-    closed.add(*out.doorRight, glm::translate(engine::Mat4(1.f), h));
-    closed.add(*out.doorLeft, glm::translate(engine::Mat4(1.f), {-h.x, h.y, h.z}));
-    out.bodyClosed = std::make_shared<const engine::Mesh>(closed.copy());
+    closed.add(*parts.body);
+    const engine::Vec3 h = parts.doorHinge;
+    closed.add(*parts.doorRight, glm::translate(engine::Mat4(1.f), h));
+    closed.add(*parts.doorLeft, glm::translate(engine::Mat4(1.f), {-h.x, h.y, h.z}));
+    return std::make_shared<const engine::Mesh>(closed.copy());
+}
+
+MeshPtr parkedDetailsMesh(const CarSpec& car, const CarMeshes& parts) {
     engine::MeshBuilder parked;
-    parked.add(*out.details);
+    parked.add(*parts.details);
     const MeshPtr& rim =
-        out.rims[static_cast<std::size_t>(std::clamp(car.rim, 0, kRimDesigns - 1))];
+        parts.rims[static_cast<std::size_t>(std::clamp(car.rim, 0, kRimDesigns - 1))];
     for (int i = 0; i < 4; ++i) {
         engine::Mat4 at = glm::translate(engine::Mat4(1.f), wheelCentre(car, i));
-        parked.add(*out.tyre, at, kTyre);
+        parked.add(*parts.tyre, at, kTyre);
         // The left wheels face their rims outwards too.
         if (i % 2 == 0) at = glm::rotate(at, engine::kPi, engine::Vec3(0.f, 1.f, 0.f));
         parked.add(*rim, at, car.rimColor);
     }
-    out.parkedDetails = std::make_shared<const engine::Mesh>(parked.copy());
+    return std::make_shared<const engine::Mesh>(parked.copy());
 }
 
 MeshPtr CarMeshes::decal(const std::string& design) const {
     return shape ? decalMesh(*shape, design) : nullptr;
+}
+
+MeshPtr CarMeshes::bodyClosed() const {
+    std::call_once(merged_->closedOnce, [&] { merged_->bodyClosed = closedBodyMesh(*this); });
+    return merged_->bodyClosed;
+}
+
+MeshPtr CarMeshes::parkedDetails() const {
+    std::call_once(merged_->parkedOnce,
+                   [&] { merged_->parkedDetails = parkedDetailsMesh(*spec, *this); });
+    return merged_->parkedDetails;
 }
 
 std::shared_ptr<const CarMeshes> carMeshes(const CarSpec& car) {
@@ -71,11 +85,11 @@ std::shared_ptr<const CarMeshes> carMeshes(const CarSpec& car) {
     if (auto kept = cache[key]) return kept;
     auto meshes = std::make_shared<CarMeshes>();
     meshes->shape = std::make_shared<const CarShape>(car);
+    meshes->spec = std::make_shared<const CarSpec>(car);
     buildBodyMeshes(*meshes->shape, *meshes);
     meshes->tyre = tyreMesh(car);
     for (int k = 0; k < kRimDesigns; ++k)
         meshes->rims[static_cast<std::size_t>(k)] = rimMesh(car, k);
-    buildMergedMeshes(car, *meshes);
     cache[key] = meshes;
     return meshes;
 }

@@ -162,8 +162,8 @@ CarModel dressCarModel(Entity& root, const CarSpec& car, float groundY, CarLook 
     Entity& shell = part(root, "Shell", {0.f, groundY, 0.f});
     const bool showroom = look == CarLook::Showroom, parked = look == CarLook::Parked;
     model.bodyRenderer =
-        &draw(shell, showroom ? meshes->body : meshes->bodyClosed, model.bodyMaterial);
-    draw(part(shell, "Details"), parked ? meshes->parkedDetails : meshes->details,
+        &draw(shell, showroom ? meshes->body : meshes->bodyClosed(), model.bodyMaterial);
+    draw(part(shell, "Details"), parked ? meshes->parkedDetails() : meshes->details,
          material(Vec4(1.f), car.name + " details", 0.45f));
     if (parked) return model;
 

@@ -131,7 +131,7 @@ TEST(CarMeshes, EveryBodyStyleMakesAClosedBodyWithGlassLampsAndDoors) {
         SCOPED_TRACE(spec.name);
         const auto meshes = content::carMeshes(spec);
         for (const auto& mesh : {meshes->body, meshes->details, meshes->headGlow, meshes->doorLeft,
-                                 meshes->tyre, meshes->bodyClosed, meshes->parkedDetails})
+                                 meshes->tyre, meshes->bodyClosed(), meshes->parkedDetails()})
             EXPECT_GT(mesh->triangleCount(), 0u);
         const Bounds b = meshes->body->bounds();
         EXPECT_NEAR(b.size().z, spec.size.z, 0.05f);
