@@ -51,17 +51,23 @@ struct Font::Atlas {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
-    const std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes) {
-        error = "no font file at " + path;
-        return nullptr;
-    }
     std::unique_ptr<Font> f(new Font());
     f->path_ = path;
-    f->data_.assign(bytes->begin(), bytes->end());
+    // Mapped, only the outlines and tables a run reads become resident (a font file is
+    // most of a megabyte; the menu reads a small part of it).
+    f->mapped_ = MappedFile::open(path);
+    if (!f->mapped_) {
+        const std::optional<std::string> bytes = readWholeFile(path);
+        if (!bytes) {
+            error = "no font file at " + path;
+            return nullptr;
+        }
+        f->data_.assign(bytes->begin(), bytes->end());
+    }
     f->info_ = std::make_unique<Info>();
-    const int offset = f->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(f->data_.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&f->info_->font, f->data_.data(), offset)) {
+    const bool empty = f->mapped_ ? f->mapped_->size() == 0 : f->data_.empty();
+    const int offset = empty ? -1 : stbtt_GetFontOffsetForIndex(f->bytes(), 0);
+    if (offset < 0 || !stbtt_InitFont(&f->info_->font, f->bytes(), offset)) {
         error = path + " is not a TrueType font";
         return nullptr;
     }
@@ -150,12 +156,19 @@ Font::Atlas& Font::atlasFor(float px) {
         ranges[3].first_unicode_codepoint_in_range = kEuro;
         ranges[3].num_chars = 1;
         ranges[3].chardata_for_range = atlas->chars.data() + kGlyphCount - 1;
-        const int ok = stbtt_PackFontRanges(&ctx, data_.data(), 0, ranges, 4);
+        const int ok = stbtt_PackFontRanges(&ctx, bytes(), 0, ranges, 4);
         stbtt_PackEnd(&ctx);
         if (ok || side >= 4096) {
+            // The picture ends under the lowest glyph (and its padding row): the rows below
+            // would be empty, in memory and on the GPU.
+            int rows = 1;
+            for (const stbtt_packedchar& c : atlas->chars) rows = std::max(rows, c.y1 + 1);
+            rows = std::min(rows, side);
+            alpha.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(rows));
+            alpha.shrink_to_fit();
             auto img = std::make_shared<ImageData>();
             img->width = side;
-            img->height = side;
+            img->height = rows;
             img->channels = 1;
             img->rgba = std::move(alpha);
             atlas->image = std::move(img);

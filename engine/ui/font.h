@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/image_data.h"
+#include "engine/core/mapped_file.h"
 #include "engine/core/math.h"
 #include "engine/ui/rect_transform.h"
 
@@ -31,7 +32,8 @@ class Font {
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    /// Reads the file; nullptr (and the reason in error) when it is missing or not a font.
+    /// Maps the file (read if it cannot be mapped); nullptr (and the reason in error) when
+    /// it is missing or not a font.
     static std::unique_ptr<Font> load(const std::string& path, std::string& error);
 
     const std::string& path() const { return path_; }
@@ -61,7 +63,10 @@ class Font {
     float scaleFor(float px) const;
 
     std::string path_;
-    std::vector<unsigned char> data_;
+    const unsigned char* bytes() const { return mapped_ ? mapped_->data() : data_.data(); }
+
+    std::unique_ptr<MappedFile> mapped_;
+    std::vector<unsigned char> data_;  // the file's bytes where it could not be mapped
     struct Info;
     std::unique_ptr<Info> info_;
     std::map<int, std::unique_ptr<Atlas>> atlases_;

@@ -124,6 +124,11 @@ TEST_F(TextTest, AtlasesHoldCoverageOnlyAndGoWhenNoTextUsesTheirSize) {
     ASSERT_TRUE(atlas->valid());
     EXPECT_EQ(atlas->channels, 1);
     EXPECT_EQ(font->atlasBytes(), static_cast<std::size_t>(atlas->width) * atlas->height);
+    // The picture ends under its lowest glyph: no empty rows are kept.
+    float lowest = 0.f;
+    for (char32_t c = 32; c < 0x20AD; ++c) lowest = std::max(lowest, font->glyph(c, 96.f).uvMax.y);
+    EXPECT_GE(lowest * static_cast<float>(atlas->height), static_cast<float>(atlas->height) - 2.f);
+    EXPECT_LE(lowest, 1.f);
     const PlacedGlyph before = font->glyph(U'P', 96.f);
     for (int i = 0; i < 10; ++i) {
         font->glyph(U'P', 20.f);  // only the small size is in use
