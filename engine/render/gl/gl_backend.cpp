@@ -9,6 +9,7 @@
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader_globals.h"
+#include "engine/render/view_frustum.h"
 #include "engine/ui/ui_occlusion.h"
 
 namespace engine {
@@ -22,6 +23,15 @@ bool isUnlit(const Material& m) {
 }
 bool isReflectiveFloor(const Material& m) {
     return m.shader == "ReflectiveFloor";
+}
+
+// A spot's soft edge, from its cone's cosine to 35 % of the way to its axis, as the plane
+// the shader evaluates per pixel: 0 at the cone's edge, 1 where the full light begins, for
+// the unit vector from the pixel to the lamp.
+Vec4 coneEdge(const LightItem& spot) {
+    const float edge = std::min(spot.spotCosine, 0.999f);
+    const float perCosine = 1.f / (0.35f * (1.f - edge));
+    return Vec4(-glm::normalize(spot.direction) * perCosine, -edge * perCosine);
 }
 
 }  // namespace
@@ -95,9 +105,17 @@ GlProgram* GlBackend::litProgram(int variant) {
     return lit_[variant].get();
 }
 
-int GlBackend::variantOf(const DrawItem& item) const {
+bool GlBackend::litByLamps(const BoundingSphere& s) const {
+    for (int i = 0; i < lampCount_; ++i)
+        if (glm::distance(Vec3(lampPos_[i]), s.center) < lampReach_[i] + s.radius) return true;
+    return false;
+}
+
+int GlBackend::variantOf(const DrawItem& item, const BoundingSphere& bounds) const {
     int v = 0;
-    if (lampCount_ > 0 && !isUnlit(*item.material)) v |= lampCount_ > 2 ? kManyLamps : kLamps;
+    // Only surfaces within a lamp's reach pay for the lamps.
+    if (lampCount_ > 0 && !isUnlit(*item.material) && litByLamps(bounds))
+        v |= lampCount_ > 2 ? kManyLamps : kLamps;
     if (item.material->getTexture("_MainTex")) v |= kTexture;
     return v;
 }
@@ -207,9 +225,11 @@ void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
     // so that shadows start at the foot of what casts them.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 2.f);
+    const ViewFrustum box(sun.shadowVP);
     for (const DrawItem& item : scene.items) {
         if (!item.castShadows || item.material->isTransparent()) continue;
         const GlMesh& m = meshes_.get(item.mesh);
+        if (!box.mayContain(BoundingSphere::around(m.bounds, item.model))) continue;
         depth_.set("uMVP", sun.shadowVP * item.model);
         glBindVertexArray(m.vao);
         glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -233,15 +253,17 @@ void GlBackend::gatherLamps(const CameraView& view, const SceneFrame& scene) {
     lampCount_ = std::min(static_cast<int>(lamps.size()), kMaxLamps);
     for (int i = 0; i < kMaxLamps; ++i) {
         if (i >= lampCount_) {
-            lampPos_[i] = Vec4(0.f, -1e6f, 0.f, 1e-3f);  // out of reach: adds nothing
-            lampDir_[i] = Vec4(0.f, -1.f, 0.f, -2.f);
+            lampPos_[i] = Vec4(0.f, -1e6f, 0.f, 1e3f);  // out of reach: adds nothing
+            lampReach_[i] = 0.f;
+            lampDir_[i] = Vec4(0.f, 0.f, 0.f, 1.f);
             lampColor_[i] = Vec3(0.f);
             continue;
         }
-        lampPos_[i] = Vec4(lamps[i]->position, lamps[i]->range);
-        lampDir_[i] = Vec4(glm::normalize(lamps[i]->direction),
-                           lamps[i]->type == LightType::Spot ? lamps[i]->spotCosine : -2.f);
-        lampColor_[i] = lamps[i]->radiance;
+        const LightItem& l = *lamps[i];
+        lampPos_[i] = Vec4(l.position, 1.f / std::max(l.range, 1e-3f));
+        lampReach_[i] = l.range;
+        lampDir_[i] = l.type == LightType::Spot ? coneEdge(l) : Vec4(0.f, 0.f, 0.f, 1.f);
+        lampColor_[i] = l.radiance;
     }
 }
 
@@ -296,31 +318,30 @@ void GlBackend::drawItem(GlProgram& p, const DrawItem& item) {
 void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool transparent) {
     // Large surfaces (the ground) go last among the opaque ones: what stands on them hides
     // their pixels before they are shaded.
-    auto depthOf = [&](const DrawItem& d) {
-        const Bounds& b = meshes_.get(d.mesh).bounds;
-        const float size = glm::length(b.size() * Vec3(glm::length(Vec3(d.model[0])),
-                                                       glm::length(Vec3(d.model[1])),
-                                                       glm::length(Vec3(d.model[2]))));
-        const float dist = glm::distance(Vec3(d.model * Vec4(b.center(), 1.f)), view.position);
-        return size > 30.f && !transparent ? dist + 1e6f : dist;
-    };
+    // What lies wholly outside the camera's view (or beyond its far plane) is not drawn.
+    const ViewFrustum frustum(view.projection * view.view);
     sorted_.clear();
     for (const DrawItem& item : scene.items) {
         if (item.material->isTransparent() != transparent) continue;
         if (!((view.cullingMask >> (item.layer & 31)) & 1)) continue;
-        sorted_.emplace_back(depthOf(item), &item);
+        const BoundingSphere bounds =
+            BoundingSphere::around(meshes_.get(item.mesh).bounds, item.model);
+        if (!frustum.mayContain(bounds)) continue;
+        const float dist = glm::distance(bounds.center, view.position);
+        const bool large = bounds.radius > 15.f && !transparent;
+        sorted_.push_back({large ? dist + 1e6f : dist, &item, variantOf(item, bounds)});
     }
     if (transparent)
         std::sort(sorted_.begin(), sorted_.end(),
-                  [](const auto& a, const auto& b) { return a.first > b.first; });
+                  [](const Queued& a, const Queued& b) { return a.order > b.order; });
     else  // front to back: hidden pixels are skipped by the depth test
         std::sort(sorted_.begin(), sorted_.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+                  [](const Queued& a, const Queued& b) { return a.order < b.order; });
     // One program at a time; each variant gets the camera's values once.
     for (int variant = 0; variant < kVariants; ++variant) {
         GlProgram* p = nullptr;
-        for (const auto& [depth, item] : sorted_) {
-            if (variantOf(*item) != variant) continue;
+        for (const auto& [order, item, itemVariant] : sorted_) {
+            if (itemVariant != variant) continue;
             if (!p) {
                 int used = variant;
                 p = litProgram(used);

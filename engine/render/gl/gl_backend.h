@@ -16,6 +16,7 @@
 #include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 
@@ -70,7 +71,8 @@ class GlBackend : public RenderBackend {
                             const char* fragment);
     /// Makes the shadow map at the settings' size; false (logged once) when it cannot.
     bool shadowMapReady();
-    int variantOf(const DrawItem& item) const;
+    bool litByLamps(const BoundingSphere& s) const;
+    int variantOf(const DrawItem& item, const BoundingSphere& bounds) const;
     void setFrameUniforms(GlProgram& p, const CameraView& view, int lamps);
     void gatherLamps(const CameraView& view, const SceneFrame& scene);
     void drawItems(const CameraView& view, const SceneFrame& scene, bool transparent);
@@ -90,6 +92,7 @@ class GlBackend : public RenderBackend {
     bool litFailed_[kVariants] = {};
     int lampCount_ = 0;
     Vec4 lampPos_[4] = {};
+    float lampReach_[4] = {};
     Vec4 lampDir_[4] = {};
     Vec3 lampColor_[4] = {};
     GlProgram depth_;
@@ -104,7 +107,12 @@ class GlBackend : public RenderBackend {
     GlShadowMap shadowMap_;
     std::unique_ptr<GlFlatBatch> flatBatch_;
     std::vector<FlatVertex> scratch_;
-    std::vector<std::pair<float, const DrawItem*>> sorted_;  // drawItems': depth and item
+    struct Queued {
+        float order;  // drawItems' order: the distance (large opaque surfaces last)
+        const DrawItem* item;
+        int variant;
+    };
+    std::vector<Queued> sorted_;
 
     int width_ = 0;
     int height_ = 0;

@@ -31,10 +31,10 @@ out vec3 vShadow;   // position in the shadow map, 0..1
 out vec2 vUv;
 #endif
 #ifdef LAMPS
-uniform vec4 uLampPos[LAMPS];
+uniform vec4 uLampPos[LAMPS];  // xyz: position; w: 1 / reach
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vBase;  // a: how far inside the nearest lamp's reach (below 0: out of reach)
+out vec4 vBase;  // a: metres inside the nearest lamp's reach (below 0: out of reach)
 #endif
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
@@ -62,7 +62,8 @@ void main() {
     vWorld = w.xyz;
     vNormal = n;
     float reach = -1e6;
-    for (int i = 0; i < LAMPS; ++i) reach = max(reach, uLampPos[i].w - length(uLampPos[i].xyz - w.xyz));
+    for (int i = 0; i < LAMPS; ++i)
+        reach = max(reach, 1.0 / uLampPos[i].w - length(uLampPos[i].xyz - w.xyz));
     vBase = vec4(uUnlit == 1 ? vec3(0.0) : base.rgb, reach);
 #endif
     gl_Position = uViewProj * w;
@@ -82,8 +83,8 @@ uniform int uFlipV;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vBase;
-uniform vec4 uLampPos[LAMPS];
-uniform vec4 uLampDir[LAMPS];
+uniform vec4 uLampPos[LAMPS];    // xyz: position; w: 1 / reach
+uniform vec4 uLampDir[LAMPS];  // the cone's soft edge as a plane: dot(to the lamp, xyz) + w
 uniform vec3 uLampColor[LAMPS];
 #endif
 out vec4 oColor;
@@ -105,16 +106,19 @@ void main() {
     if (vBase.a > -3.0) {
     vec3 n = normalize(vNormal);
     vec3 lamps = vec3(0.0);
-    // A fixed count, unrolled: unused lamps have no range and add nothing.
+    // A fixed count, unrolled: unused lamps have no reach and add nothing. No divisions or
+    // branches per pixel: the backend hands over the reciprocals, and a lamp that is not a
+    // spot has a cone that lets everything through.
     for (int i = 0; i < LAMPS; ++i) {
         vec3 toLamp = uLampPos[i].xyz - vWorld;
-        float dist = length(toLamp);
-        vec3 l = toLamp / max(dist, 1e-4);
-        float fall = clamp(1.0 - dist / uLampPos[i].w, 0.0, 1.0);
+        float d2 = max(dot(toLamp, toLamp), 1e-8);
+        float inv = inversesqrt(d2);
+        vec3 l = toLamp * inv;
+        float fall = clamp(1.0 - d2 * inv * uLampPos[i].w, 0.0, 1.0);
         fall *= fall;
-        if (uLampDir[i].w > -1.5)
-            fall *= smoothstep(uLampDir[i].w, mix(uLampDir[i].w, 1.0, 0.35), dot(-l, uLampDir[i].xyz));
-        lamps += uLampColor[i] * max(dot(n, l), 0.0) * fall;
+        float cone = clamp(dot(l, uLampDir[i].xyz) + uLampDir[i].w, 0.0, 1.0);
+        fall *= cone * cone * (3.0 - 2.0 * cone);
+        lamps += uLampColor[i] * (max(dot(n, l), 0.0) * fall);
     }
     col += vBase.rgb * lamps;
     }

@@ -1,7 +1,7 @@
 // Frame-time benchmark of the window, on whatever GL the display offers.
 //
 //   LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1280x720x24"
-//       build/release/tools/bench/render/bench_render [--frames N] [--scene NAME]
+//       build/release/tools/bench/render/bench_render [--frames N] [--scene NAME] [--only CASE]
 //
 // Prints, at 1280×720, the median and 95th-percentile frame time of an empty frame (clear
 // and present only: the floor), of the scene (the test drive when it exists, else the
@@ -9,7 +9,8 @@
 // the time from process start to the first presented frame: of the
 // game (`parkade --frames 1`) and of an empty window (this benchmark started again as a
 // child that opens the window and presents one cleared frame), each started afresh several
-// times.
+// times. `--only empty|scene|night|start` runs one of those and prints its line alone, so that
+// two builds or settings can be compared in alternating runs.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,10 +123,11 @@ int main(int argc, char** argv) {
         return at > 0 ? 0 : 1;
     }
     int frames = 300;
-    std::string scene;
+    std::string scene, only;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(10, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--scene")) scene = argv[i + 1];
+        if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
     }
     if (scene.empty()) {
         scene = "RenderSample";
@@ -135,23 +137,32 @@ int main(int argc, char** argv) {
     const char* threads = std::getenv("LP_NUM_THREADS");
     std::cout << "Window 1280x720, LP_NUM_THREADS=" << (threads ? threads : "(unset)") << ", "
               << frames << " frames\n";
-    const Stats empty = stats(runWindow("", frames, true));
-    const Stats full = stats(runWindow(scene, frames, false));
-    const Stats night = stats(runNightLevel(frames));
-    std::vector<double> starts, emptyStarts;
-    for (int i = 0; i < 5; ++i) {
-        starts.push_back(firstFrameMs(scene, argv[0]) / 1000.0);
-        emptyStarts.push_back(firstFrameMs("", argv[0]) / 1000.0);
-    }
-    const Stats first = stats(starts);
-    const Stats emptyFirst = stats(emptyStarts);
+    auto wanted = [&](const char* name) { return only.empty() || only == name; };
     std::printf("%-26s %10s %10s\n", "frame time (ms)", "median", "p95");
-    std::printf("%-26s %10.2f %10.2f\n", "empty frame", empty.median, empty.p95);
-    std::printf("%-26s %10.2f %10.2f\n", scene.c_str(), full.median, full.p95);
-    std::printf("%-26s %10.2f %10.2f\n", "night level, reflection", night.median, night.p95);
-    std::printf("first frame after start   %10.1f ms (median of 5 runs of %s)\n", first.median,
-                scene.c_str());
-    std::printf("first frame after start   %10.1f ms (median of 5 runs of an empty window)\n",
-                emptyFirst.median);
+    if (wanted("empty")) {
+        const Stats empty = stats(runWindow("", frames, true));
+        std::printf("%-26s %10.2f %10.2f\n", "empty frame", empty.median, empty.p95);
+    }
+    if (wanted("scene")) {
+        const Stats full = stats(runWindow(scene, frames, false));
+        std::printf("%-26s %10.2f %10.2f\n", scene.c_str(), full.median, full.p95);
+    }
+    if (wanted("night")) {
+        const Stats night = stats(runNightLevel(frames));
+        std::printf("%-26s %10.2f %10.2f\n", "night level, reflection", night.median, night.p95);
+    }
+    if (wanted("start")) {
+        std::vector<double> starts, emptyStarts;
+        for (int i = 0; i < 5; ++i) {
+            starts.push_back(firstFrameMs(scene, argv[0]) / 1000.0);
+            emptyStarts.push_back(firstFrameMs("", argv[0]) / 1000.0);
+        }
+        const Stats first = stats(starts);
+        const Stats emptyFirst = stats(emptyStarts);
+        std::printf("first frame after start   %10.1f ms (median of 5 runs of %s)\n", first.median,
+                    scene.c_str());
+        std::printf("first frame after start   %10.1f ms (median of 5 runs of an empty window)\n",
+                    emptyFirst.median);
+    }
     return 0;
 }
