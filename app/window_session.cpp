@@ -275,6 +275,10 @@ int WindowSession::run() {
     runStart_ = std::chrono::steady_clock::now();
     if (const char* after = std::getenv("PARKADE_REPORT_FRAMES_AFTER"); after && *after)
         reportAfter_ = std::max(std::atof(after), 0.0);
+    if (!session_.startError().empty()) {
+        fail(session_.startError());
+        return 1;
+    }
     if (!openWindow()) return 1;
     engine::Engine& e = session_.engine();
     input_ = std::make_unique<engine::SdlInputSource>();

@@ -3,7 +3,6 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
-#include "engine/render/immediate_quads.h"
 #include "engine/render/mirror_camera.h"
 #include "engine/render/shader_globals.h"
 
@@ -24,7 +23,7 @@ void FloorMirror::onUpdate() {
     engine::ShaderGlobals::setFloat("_reflectionfactor", strength);
 }
 
-void FloorMirror::onPostRender(engine::Camera& main) {
+void FloorMirror::onPreRender(engine::Camera& main) {
     engine::Camera* mirror = mirrorCamera_.get();
     engine::Entity* p = plane.get();
     if (!mirror || !p || !floorMaterial || &main == mirror) return;
@@ -32,22 +31,8 @@ void FloorMirror::onPostRender(engine::Camera& main) {
     mirror->targetTexture = target_;
     engine::placeMirroredCamera(main, p->transform(), *mirror);
     mirror->render();
-    // The reflection, mirrored left to right, over the screen; only the floor shows it.
+    // The floor shows it, mirrored left to right, as the camera draws the floor.
     floorMaterial->setTexture("_ReflectionTex", engine::TextureRef{nullptr, target_});
-    engine::ImmediateQuads::pushMatrix();
-    floorMaterial->setPass(0);
-    engine::ImmediateQuads::loadOrtho();
-    engine::ImmediateQuads::begin();
-    engine::ImmediateQuads::texCoord({1.f, 0.f});
-    engine::ImmediateQuads::vertex({0.f, 0.f, 0.f});
-    engine::ImmediateQuads::texCoord({1.f, 1.f});
-    engine::ImmediateQuads::vertex({0.f, 1.f, 0.f});
-    engine::ImmediateQuads::texCoord({0.f, 1.f});
-    engine::ImmediateQuads::vertex({1.f, 1.f, 0.f});
-    engine::ImmediateQuads::texCoord({0.f, 0.f});
-    engine::ImmediateQuads::vertex({1.f, 0.f, 0.f});
-    engine::ImmediateQuads::end();
-    engine::ImmediateQuads::popMatrix();
 }
 
 }  // namespace content

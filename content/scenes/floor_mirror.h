@@ -1,7 +1,7 @@
 #pragma once
-// FloorMirror: a planar floor reflection, on the main camera's entity. After the camera
-// rendered, a second camera mirrored across the floor plane renders into a texture of
-// the screen's size, and the floor material draws it over the floor's pixels.
+// FloorMirror: a planar floor reflection, on the main camera's entity. Just before the
+// camera renders, a second camera mirrored across the floor plane renders into a texture of
+// the screen's size, and the floor material shows it on the floor's pixels.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -16,7 +16,7 @@ class FloorMirror : public engine::Component, public engine::CameraRenderHook {
     std::shared_ptr<engine::Material> floorMaterial;
     float strength = 0.35f;
 
-    void onPostRender(engine::Camera& camera) override;
+    void onPreRender(engine::Camera& camera) override;
 
   protected:
     void onStart() override;

@@ -2,7 +2,8 @@
 // Camera: draws the scene from its entity's pose, looking along the entity's forward (+Z)
 // with its up (+Y). Enabled cameras render every frame in order of depth (lower first), to
 // their target texture or to the screen. A disabled camera renders only when render() is
-// called. Components on a camera's entity that are CameraRenderHooks run after it rendered.
+// called. Components on a camera's entity that are CameraRenderHooks run just before and
+// just after it renders.
 
 #include <memory>
 
@@ -53,12 +54,14 @@ class Camera : public Component {
     ~Camera() override;
 };
 
-/// A component that runs after the camera on its own entity rendered (and before the next
-/// camera renders): the floor reflection draws from here.
+/// A component whose calls frame the rendering of the camera on its own entity: just before
+/// it renders (a floor reflection renders its mirrored view here, for the floor to show it)
+/// and just after it (before the next camera renders).
 class CameraRenderHook {
   public:
     virtual ~CameraRenderHook() = default;
-    virtual void onPostRender(Camera& camera) = 0;
+    virtual void onPreRender(Camera&) {}
+    virtual void onPostRender(Camera&) {}
 };
 
 }  // namespace engine

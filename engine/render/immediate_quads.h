@@ -10,8 +10,8 @@
 //   ImmediateQuads::end();                  // drawn now, with the material set last
 //   ImmediateQuads::popMatrix();
 //
-// The matrices start as the rendering camera's. The material's "_MainTex" (or, for a
-// "ReflectiveFloor" material, "_ReflectionTex") is the texture. Headless nothing is drawn.
+// The matrices start as the rendering camera's. The material's "_MainTex" is the texture.
+// Headless nothing is drawn.
 // Main thread only; begin/end pairs do not nest (a second begin logs and restarts).
 
 #include <vector>

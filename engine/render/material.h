@@ -4,8 +4,10 @@
 // global shader value of the same name (ShaderGlobals).
 //
 // Shaders: "Standard" (lit by the sun and the lamps, shadowed), "Unlit" (its colour and
-// texture only), "ReflectiveFloor" (Standard; a camera's reflection drawn through
-// ImmediateQuads with it shows only on its pixels, with "_reflectionfactor" as strength),
+// texture only), "ReflectiveFloor" (Standard, mixed with the render target in its
+// "_ReflectionTex", read where each pixel lies on the screen and mirrored left to right, with
+// "_reflectionfactor" as strength; "_ReflectionNear" is the share of it at the bottom of the
+// screen, rising to the whole at the top),
 // "Transparent" (Standard, alpha-blended, drawn after the opaque surfaces), "Glow" (Unlit,
 // alpha-blended like Transparent: light pools and beams).
 

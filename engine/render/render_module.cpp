@@ -138,22 +138,27 @@ void RenderModule::drawImmediate(const ImmediateBatch& batch) {
     if (heldBack_ == 0 && !skipped_) backend_->drawImmediate(batch);
 }
 
-void RenderModule::renderCamera(Camera& camera, bool runHooks) {
-    ++camerasLastFrame_;
-    const CameraView view = CameraView::of(camera);
-    // A hidden camera is not drawn, nor is what its hooks draw.
-    const bool shows = drawing() && heldBack_ == 0 && !skipped_ && cameraShows(camera);
-    if (shows) backend_->renderCamera(view, scene_);
-    if (!runHooks) return;
-    ImmediateQuads::setCameraMatrices(view.projection, view.view);
+void RenderModule::runHooks(Camera& camera, bool shows, void (CameraRenderHook::*call)(Camera&)) {
     ++hookDepth_;
     if (!shows) ++heldBack_;
     for (auto& comp : std::vector(camera.entity().components())) {
         auto* hook = dynamic_cast<CameraRenderHook*>(comp.get());
-        if (hook && comp->isActiveAndEnabled()) hook->onPostRender(camera);
+        if (hook && comp->isActiveAndEnabled()) (hook->*call)(camera);
     }
     if (!shows) --heldBack_;
     --hookDepth_;
+}
+
+void RenderModule::renderCamera(Camera& camera, bool withHooks) {
+    ++camerasLastFrame_;
+    // A hidden camera is not drawn, nor is what its hooks draw.
+    const bool shows = drawing() && heldBack_ == 0 && !skipped_ && cameraShows(camera);
+    if (withHooks) runHooks(camera, shows, &CameraRenderHook::onPreRender);
+    const CameraView view = CameraView::of(camera);
+    if (shows) backend_->renderCamera(view, scene_);
+    if (!withHooks) return;
+    ImmediateQuads::setCameraMatrices(view.projection, view.view);
+    runHooks(camera, shows, &CameraRenderHook::onPostRender);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // RenderModule: draws the frame in the engine's render step. It gathers the enabled mesh
 // renderers, lights and particle systems, renders every enabled camera in order of depth
-// (running the CameraRenderHooks on each camera's entity after it), then the UI canvases,
-// then the overlays, through its backend. With the null backend (headless) it gathers and
+// (running the CameraRenderHooks on each camera's entity before and after it), then the UI
+// canvases, then the overlays, through its backend. With the null backend (headless) it gathers and
 // draws nothing, but camera hooks still run, so scene logic behaves the same.
 //
 // Work the picture does not need is left out: UI quads hidden under later opaque ones are
@@ -61,7 +61,9 @@ class RenderModule : public EngineModule {
         std::vector<UiQuad> quads;
     };
     void gatherScene();
-    void renderCamera(Camera& camera, bool runHooks);
+    void renderCamera(Camera& camera, bool withHooks);
+    /// Runs the camera's hooks (before or after its rendering); drawing held back when hidden.
+    void runHooks(Camera& camera, bool shows, void (CameraRenderHook::*call)(Camera&));
     /// True when the camera's pixels show in this frame.
     bool cameraShows(const Camera& camera) const;
     /// True when nothing is drawn by cameras and the UI equals the last drawn frame's.

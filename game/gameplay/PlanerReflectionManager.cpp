@@ -7,7 +7,6 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
-#include "engine/render/immediate_quads.h"
 #include "engine/render/mirror_camera.h"
 #include "engine/render/shader_globals.h"
 
@@ -59,36 +58,17 @@ float PlanerReflectionManager::floorTop(const engine::Camera& main) const {
     return std::clamp((highest + 1.f) * 0.5f + kMargin, 0.f, 1.f);
 }
 
-// The reflection over the screen up to the floor's horizon (top), mirrored left to right;
-// only the floor's pixels show it. Each pixel shaded costs, on a software renderer most of
-// all: the sky above the horizon is left out.
-void PlanerReflectionManager::drawReflection(float top) {
-    using iq = engine::ImmediateQuads;
-    iq::pushMatrix();
-    m_FloorMaterial->setPass(0);
-    m_FloorMaterial->setTexture("_ReflectionTex", engine::TextureRef{nullptr, m_RenderTarget});
-    iq::loadOrtho();
-    iq::begin();
+// The floor shows this frame's mirrored picture, or none when none was rendered.
+void PlanerReflectionManager::showOnFloor(bool shown) {
+    m_FloorMaterial->setTexture("_ReflectionTex", shown
+                                                      ? engine::TextureRef{nullptr, m_RenderTarget}
+                                                      : engine::TextureRef{});
     // Weaker at the bottom of the screen, where the camera looks down onto the floor, than
-    // toward the horizon, where it grazes it: as a real floor reflects.
-    const engine::Vec4 near(1.f, 1.f, 1.f, nearStrength);
-    const engine::Vec4 far(1.f, 1.f, 1.f, nearStrength + (1.f - nearStrength) * top);
-    iq::color(near);
-    iq::texCoord({1.f, 0.f});
-    iq::vertex({0.f, 0.f, 0.f});
-    iq::color(far);
-    iq::texCoord({1.f, top});
-    iq::vertex({0.f, top, 0.f});
-    iq::texCoord({0.f, top});
-    iq::vertex({1.f, top, 0.f});
-    iq::color(near);
-    iq::texCoord({0.f, 0.f});
-    iq::vertex({1.f, 0.f, 0.f});
-    iq::end();
-    iq::popMatrix();
+    // toward the top, where it grazes it.
+    m_FloorMaterial->setFloat("_ReflectionNear", nearStrength);
 }
 
-void PlanerReflectionManager::onPostRender(engine::Camera& main) {
+void PlanerReflectionManager::onPreRender(engine::Camera& main) {
     engine::Camera* mirror = m_ReflectionCamera.get();
     if (!mirror || !m_ReflectionPlane || !m_FloorMaterial || &main == mirror) return;
     if (m_MainCamera && &main != m_MainCamera.get()) return;
@@ -101,10 +81,9 @@ void PlanerReflectionManager::onPostRender(engine::Camera& main) {
     mirror->clearFlags = engine::CameraClear::SolidColor;
     mirror->backgroundColor = engine::Vec4(0.f);
     engine::placeMirroredCamera(main, m_ReflectionPlane->transform(), *mirror);
-    const float top = floorTop(main);
-    if (top <= 0.f) return;
-    mirror->render();
-    drawReflection(top);
+    const bool floorShows = floorTop(main) > 0.f;
+    if (floorShows) mirror->render();
+    showOnFloor(floorShows);
 }
 
 void PlanerReflectionManager::registerClass() {

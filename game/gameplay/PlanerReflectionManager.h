@@ -1,13 +1,15 @@
 #pragma once
-// PlanerReflectionManager: the planar floor reflection, on the main camera's object. After
-// the main camera rendered, a second camera mirrored across the reflection plane renders
-// into a texture made once at scene start, and the floor material draws it over the floor's
-// pixels, mirrored left to right, with "_reflectionfactor" as its strength.
+// PlanerReflectionManager: the planar floor reflection, on the main camera's object. Just
+// before the main camera renders, a second camera mirrored across the reflection plane
+// renders into a texture made once at scene start, and the floor material shows it on the
+// floor's pixels as the main camera draws them, mirrored left to right, with
+// "_reflectionfactor" as its strength. Mixing it in while the floor is shaded, rather than
+// drawing it over the finished picture, spares a second pass over most of the screen.
 //
 // The texture is the screen's size times resolutionScale (0.35 by default): the mirrored
-// view is a blurred, faded image on the floor, and a third of the pixels keep a night level with
-// its reflection inside the frame budget on a software renderer. The reflection is drawn
-// only below the plane's horizon, where the floor can show.
+// view is a blurred, faded image on the floor, and a third of the pixels keep a night level
+// with its reflection inside the frame budget on a software renderer. Nothing is mirrored
+// when the plane's horizon leaves no floor on the screen.
 
 #include <memory>
 
@@ -32,7 +34,7 @@ class PlanerReflectionManager : public engine::Component, public engine::CameraR
     engine::Ref<engine::Camera> m_MainCamera;        // state
     std::shared_ptr<engine::RenderTexture> m_RenderTarget;
 
-    void onPostRender(engine::Camera& camera) override;
+    void onPreRender(engine::Camera& camera) override;
     /// How high up the screen (0 its bottom, 1 its top) the plane can show from the camera:
     /// its horizon plus a small margin; 1 when the camera is not above the plane.
     float floorTop(const engine::Camera& main) const;
@@ -43,7 +45,7 @@ class PlanerReflectionManager : public engine::Component, public engine::CameraR
     void onUpdate() override;
 
   private:
-    void drawReflection(float top);
+    void showOnFloor(bool shown);
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The floor reflection: the mirrored camera across the plane, and how far up the screen the
-// floor can show (the reflection is drawn only up to there).
+// The floor reflection: the mirrored camera across the plane, the picture handed to the
+// floor, and how far up the screen the floor can show (nothing is mirrored when it cannot).
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ class FloorReflectionTest : public ::testing::Test {
 
 TEST_F(FloorReflectionTest, TheMirroredCameraLooksUpFromUnderTheFloor) {
     look({3.f, 2.f, -4.f}, 20.f);
-    mirror->onPostRender(*camera);
+    mirror->onPreRender(*camera);
     Camera* reflection = mirror->m_ReflectionCamera.get();
     ASSERT_NE(reflection, nullptr);
     EXPECT_FALSE(reflection->enabled()) << "it renders on demand only";
@@ -60,6 +60,20 @@ TEST_F(FloorReflectionTest, TheMirroredCameraLooksUpFromUnderTheFloor) {
     EXPECT_NEAR(reflection->fieldOfView, 60.f, 1e-4f) << "the main camera's settings";
     EXPECT_LE(reflection->farClipPlane, mirror->reflectionDistance);
     EXPECT_EQ(reflection->clearFlags, CameraClear::SolidColor) << "no mirrored sky";
+}
+
+// The floor shows this frame's mirrored picture only when the floor is on the screen; looking
+// up into the sky it shows none (not the last one made).
+TEST_F(FloorReflectionTest, TheFloorShowsTheMirroredPictureOnlyWhileItIsInView) {
+    look({0.f, 2.f, 0.f}, 20.f);
+    mirror->onPreRender(*camera);
+    const engine::TextureRef shown = mirror->m_FloorMaterial->getTexture("_ReflectionTex");
+    EXPECT_EQ(shown.target, mirror->m_RenderTarget);
+    EXPECT_NEAR(mirror->m_FloorMaterial->getFloat("_ReflectionNear", -1.f), mirror->nearStrength,
+                1e-6f);
+    look({0.f, 2.f, 0.f}, -45.f);
+    mirror->onPreRender(*camera);
+    EXPECT_FALSE(mirror->m_FloorMaterial->getTexture("_ReflectionTex"));
 }
 
 // A level camera sees the horizon mid-screen (10 degrees down with a 60-degree view:

@@ -83,6 +83,35 @@ TEST_F(RenderModuleTest, ADisabledCameraRendersOnlyWhenAsked) {
     EXPECT_EQ(module->camerasLastFrame(), 2);
 }
 
+// Renders a mirror camera into its texture just before its own camera draws.
+class MirrorFirstHook : public Component, public CameraRenderHook {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Camera* mirror = nullptr;
+    void onPreRender(Camera& c) override {
+        journal->push_back("pre:" + c.entity().name());
+        mirror->render();
+    }
+    void onPostRender(Camera& c) override { journal->push_back("post:" + c.entity().name()); }
+};
+
+TEST_F(RenderModuleTest, AHookRendersBeforeItsCameraSoThatTheCameraCanShowWhatItMade) {
+    Camera& main = camera("Main", 0.f);
+    Camera& mirror = camera("Mirror", 0.f);
+    mirror.setEnabled(false);
+    mirror.targetTexture = std::make_shared<RenderTexture>();
+    auto& hook = main.entity().addComponent<MirrorFirstHook>();
+    hook.journal = &journal;
+    hook.mirror = &mirror;
+    frame();
+    const std::vector<std::string> expected = {"begin",  "pre:Main",  "camera",
+                                               "camera", "post:Main", "end"};
+    EXPECT_EQ(journal, expected);
+    ASSERT_EQ(backend->views.size(), 2u);
+    EXPECT_EQ(backend->views[0].target, mirror.targetTexture) << "the mirror first";
+    EXPECT_EQ(backend->views[1].target, nullptr) << "then the camera, to the screen";
+}
+
 TEST_F(RenderModuleTest, TheSceneHoldsWhatIsEnabledAndDrawable) {
     camera("Main", 0.f);
     auto mesh = std::make_shared<Mesh>(shapes::box());

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMaxLamps = 4;
 constexpr GLint kShadowUnit = 1;
+constexpr GLint kReflectionUnit = 2;
 
 bool isUnlit(const Material& m) {
     return m.shader == "Unlit" || m.shader == "Glow";
@@ -90,6 +91,8 @@ GlProgram* GlBackend::litProgram(int variant) {
     if (variant & kLamps) head += "#define LAMPS 2\n";
     if (variant & kManyLamps) head += "#define LAMPS 4\n";
     if (variant & kTexture) head += "#define TEXTURE 1\n";
+    if (variant & kReflect) head += "#define REFLECT 1\n";
+    if (variant & kShadows) head += "#define SHADOWS 1\n";
     auto p = std::make_unique<GlProgram>();
     std::string error;
     if (!p->build("lit variant", (head + glsl::kLitVertex).c_str(),
@@ -99,8 +102,9 @@ GlProgram* GlBackend::litProgram(int variant) {
         return nullptr;
     }
     p->use();
-    p->set("uShadowMap", kShadowUnit);
+    if (variant & kShadows) p->set("uShadowMap", kShadowUnit);
     p->set("uMainTex", 0);
+    if (variant & kReflect) p->set("uReflectionTex", kReflectionUnit);
     lit_[variant] = std::move(p);
     return lit_[variant].get();
 }
@@ -111,8 +115,20 @@ bool GlBackend::litByLamps(const BoundingSphere& s) const {
     return false;
 }
 
-int GlBackend::variantOf(const DrawItem& item, const BoundingSphere& bounds) const {
+// A reflective floor shows its reflection when one was rendered for it, and not in the view
+// that renders it.
+TextureRef GlBackend::reflectionOf(const Material& m, const CameraView& view) const {
+    if (!isReflectiveFloor(m)) return {};
+    TextureRef t = m.getTexture("_ReflectionTex");
+    if (!t.target || t.target == view.target) return {};
+    return t;
+}
+
+int GlBackend::variantOf(const DrawItem& item, const BoundingSphere& bounds,
+                         const CameraView& view) const {
     int v = 0;
+    if (reflectionOf(*item.material, view)) v |= kReflect;
+    if (sun_.shadows && item.receiveShadows && !isUnlit(*item.material)) v |= kShadows;
     // Only surfaces within a lamp's reach pay for the lamps.
     if (lampCount_ > 0 && !isUnlit(*item.material) && litByLamps(bounds))
         v |= lampCount_ > 2 ? kManyLamps : kLamps;
@@ -294,6 +310,21 @@ GLuint GlBackend::textureOf(const TextureRef& t, bool& flip) {
     return textures_->get(t.image);
 }
 
+void GlBackend::bindReflection(GlProgram& p, const Material& floor, const CameraView& view) {
+    bool flip = false;
+    glActiveTexture(GL_TEXTURE0 + kReflectionUnit);
+    glBindTexture(GL_TEXTURE_2D, textureOf(reflectionOf(floor, view), flip));
+    glActiveTexture(GL_TEXTURE0);
+    p.set("uReflectionView",
+          Vec4(static_cast<float>(current_.x), static_cast<float>(current_.y),
+               1.f / static_cast<float>(current_.w), 1.f / static_cast<float>(current_.h)));
+    // Weaker at the bottom of the view, where the camera looks down onto the floor, than
+    // toward the top, where it grazes it: as a real floor reflects.
+    const float strength = std::clamp(floor.getFloat("_reflectionfactor", 0.5f), 0.f, 1.f);
+    const float nearShare = std::clamp(floor.getFloat("_ReflectionNear", 1.f), 0.f, 1.f);
+    p.set("uReflection", Vec2(strength * nearShare, strength * (1.f - nearShare)));
+}
+
 void GlBackend::drawItem(GlProgram& p, const DrawItem& item) {
     const Material& mat = *item.material;
     const GlMesh& m = meshes_.get(item.mesh);
@@ -301,15 +332,12 @@ void GlBackend::drawItem(GlProgram& p, const DrawItem& item) {
     p.set("uNormalMat", glm::transpose(glm::inverse(glm::mat3(item.model))));
     p.set("uColor", mat.color());
     p.set("uUnlit", isUnlit(mat) ? 1 : 0);
-    p.set("uShadows", item.receiveShadows && sun_.shadows ? 1 : 0);
     p.set("uSpecular", mat.getFloat("_Specular", 0.15f));
     if (const TextureRef tex = mat.getTexture("_MainTex")) {
         bool flip = false;
         glBindTexture(GL_TEXTURE_2D, textureOf(tex, flip));
         p.set("uFlipV", flip ? 1 : 0);
     }
-    // The floor that shows a reflection marks its pixels; everything else clears the mark.
-    if (stencil_) glStencilFunc(GL_ALWAYS, isReflectiveFloor(mat) ? 1 : 0, 0xFF);
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
@@ -329,7 +357,7 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
         if (!frustum.mayContain(bounds)) continue;
         const float dist = glm::distance(bounds.center, view.position);
         const bool large = bounds.radius > 15.f && !transparent;
-        sorted_.push_back({large ? dist + 1e6f : dist, &item, variantOf(item, bounds)});
+        sorted_.push_back({large ? dist + 1e6f : dist, &item, variantOf(item, bounds, view)});
     }
     if (transparent)
         std::sort(sorted_.begin(), sorted_.end(),
@@ -340,15 +368,17 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
     // One program at a time; each variant gets the camera's values once.
     for (int variant = 0; variant < kVariants; ++variant) {
         GlProgram* p = nullptr;
+        int used = 0;
         for (const auto& [order, item, itemVariant] : sorted_) {
             if (itemVariant != variant) continue;
             if (!p) {
-                int used = variant;
+                used = variant;
                 p = litProgram(used);
-                if (!p) p = litProgram(used = variant & ~kTexture);
+                if (!p) p = litProgram(used = variant & ~(kTexture | kReflect | kShadows));
                 if (!p) p = litProgram(used = 0);
                 setFrameUniforms(*p, view, used & kManyLamps ? 4 : used & kLamps ? 2 : 0);
             }
+            if (used & kReflect) bindReflection(*p, *item->material, view);
             drawItem(*p, *item);
         }
     }
@@ -422,7 +452,6 @@ void GlBackend::drawParticles(const CameraView& view, const SceneFrame& scene) {
     flat_.set("uFlipV", 0);
     glBindTexture(GL_TEXTURE_2D, textures_->white());
     glDisable(GL_CULL_FACE);
-    glStencilFunc(GL_ALWAYS, 0, 0xFF);
     flatBatch_->draw(scratch_, 0, scratch_.size());
     glEnable(GL_CULL_FACE);
     ++drawCalls_;
@@ -452,15 +481,6 @@ void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the camera's view mirrors: outward faces arrive clockwise
     glDisable(GL_BLEND);
-    // The stencil marks a reflective floor's pixels; without one it stays off (it is slow
-    // on software renderers).
-    stencil_ = std::any_of(scene.items.begin(), scene.items.end(),
-                           [](const DrawItem& i) { return isReflectiveFloor(*i.material); });
-    if (stencil_) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        glStencilMask(0xFF);
-    }
     gatherLamps(view, scene);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
@@ -476,22 +496,15 @@ void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    if (stencil_) {
-        glStencilMask(0x00);
-        glDisable(GL_STENCIL_TEST);
-    }
 }
 
 void GlBackend::drawImmediate(const ImmediateBatch& batch) {
     if (batch.vertices.empty()) return;
     const Material* mat = batch.material;
-    const bool reflection = mat && isReflectiveFloor(*mat);
-    Vec4 tint = mat ? mat->color() : Vec4(1.f);
+    const Vec4 tint = mat ? mat->color() : Vec4(1.f);
     bool flip = false;
     GLuint tex = textures_->white();
-    if (mat) tex = textureOf(mat->getTexture(reflection ? "_ReflectionTex" : "_MainTex"), flip);
-    if (reflection)
-        tint = Vec4(1.f, 1.f, 1.f, std::clamp(mat->getFloat("_reflectionfactor", 0.5f), 0.f, 1.f));
+    if (mat) tex = textureOf(mat->getTexture("_MainTex"), flip);
     scratch_.clear();
     for (std::size_t i = 0; i + 3 < batch.vertices.size(); i += 4) {
         FlatVertex q[4];
@@ -509,13 +522,7 @@ void GlBackend::drawImmediate(const ImmediateBatch& batch) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (reflection) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilMask(0x00);
-        glStencilFunc(GL_EQUAL, 1, 0xFF);
-    }
     flatBatch_->draw(scratch_, 0, scratch_.size());
-    glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     ++drawCalls_;

@@ -1,8 +1,9 @@
 #pragma once
 // GlBackend: draws the render module's frames with OpenGL 3.3 core into the current
 // context (the GlWindow's). Lit surfaces take the sun (with its shadow map), the ambient
-// sky and up to four lamps; the sky is drawn behind everything; particles are opaque
-// squares; the UI is one alpha-blended pass batched by texture.
+// sky and up to four lamps; a reflective floor mixes in the mirrored picture rendered for it
+// this frame; the sky is drawn behind everything; particles are opaque squares; the UI is
+// one alpha-blended pass batched by texture.
 
 #include <memory>
 #include <string>
@@ -72,7 +73,9 @@ class GlBackend : public RenderBackend {
     /// Makes the shadow map at the settings' size; false (logged once) when it cannot.
     bool shadowMapReady();
     bool litByLamps(const BoundingSphere& s) const;
-    int variantOf(const DrawItem& item, const BoundingSphere& bounds) const;
+    TextureRef reflectionOf(const Material& m, const CameraView& view) const;
+    int variantOf(const DrawItem& item, const BoundingSphere& bounds, const CameraView& view) const;
+    void bindReflection(GlProgram& p, const Material& floor, const CameraView& view);
     void setFrameUniforms(GlProgram& p, const CameraView& view, int lamps);
     void gatherLamps(const CameraView& view, const SceneFrame& scene);
     void drawItems(const CameraView& view, const SceneFrame& scene, bool transparent);
@@ -87,7 +90,9 @@ class GlBackend : public RenderBackend {
     static constexpr int kLamps = 1;  // up to two lamps
     static constexpr int kTexture = 2;
     static constexpr int kManyLamps = 4;  // up to four lamps
-    static constexpr int kVariants = 8;
+    static constexpr int kReflect = 8;    // a floor showing its reflection
+    static constexpr int kShadows = 16;   // the sun's shadow falls on it
+    static constexpr int kVariants = 32;
     std::unique_ptr<GlProgram> lit_[kVariants];
     bool litFailed_[kVariants] = {};
     int lampCount_ = 0;
@@ -121,7 +126,6 @@ class GlBackend : public RenderBackend {
     bool sunPrepared_ = false;
     SunSetup sun_;
     bool screenTouched_ = false;
-    bool stencil_ = false;
     std::uint64_t frames_ = 0;
     int drawCalls_ = 0;
     int drawCallsLast_ = 0;

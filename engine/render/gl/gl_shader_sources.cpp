@@ -3,9 +3,10 @@
 namespace engine::glsl {
 
 // Lit surfaces. Per vertex: the sun (before its shadow), the ambient sky, the sun's
-// highlight and fog, folded into two colours, so that few values are interpolated (the
-// cost that counts on a software renderer). Per pixel: the shadow, and in the variants that
-// have them the surface picture (TEXTURE) and the lamps (LAMPS: how many, 2 or 4).
+// highlight and fog, folded into two colours (one where no shadow falls), so that few values
+// are interpolated (the cost that counts on a software renderer). Per pixel, in the variants
+// that have them: the sun's shadow (SHADOWS), the surface picture (TEXTURE), the lamps
+// (LAMPS: how many, 2 or 4) and the floor's reflection (REFLECT).
 const char* const kLitVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
@@ -24,9 +25,13 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec2 uFog;
-out vec4 vLit;      // rgb: colour lit by the sky and the lamps' base; a: fog
+out vec4 vLit;      // rgb: colour lit by the sky (and the sun where no shadow falls); a: fog
+#ifdef SHADOWS
 out vec4 vSun;      // rgb: what the sun adds where it is not shadowed; a: alpha
 out vec3 vShadow;   // position in the shadow map, 0..1
+#else
+out float vAlpha;
+#endif
 #ifdef TEXTURE
 out vec2 vUv;
 #endif
@@ -40,21 +45,27 @@ void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vec3 n = normalize(uNormalMat * aNormal);
     vec4 base = uColor * aColor;
-    vShadow = (uShadowVP * w).xyz * 0.5 + 0.5;
     float dist = length(uCameraPos - w.xyz);
     float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    if (uUnlit == 1) {
-        vLit = vec4(base.rgb, fog);
-        vSun = vec4(0.0, 0.0, 0.0, base.a);
-    } else {
+    vec3 sky = base.rgb;
+    vec3 sun = vec3(0.0);
+    if (uUnlit != 1) {
         vec3 amb = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         float ndl = max(dot(n, -uSunDir), 0.0);
         vec3 v = normalize(uCameraPos - w.xyz);
         vec3 h = normalize(v - uSunDir);
         vec3 spec = uSunColor * (uSpecular * pow(max(dot(n, h), 0.0), 24.0) * step(0.001, ndl));
-        vLit = vec4(base.rgb * amb, fog);
-        vSun = vec4(base.rgb * uSunColor * ndl + spec, base.a);
+        sky = base.rgb * amb;
+        sun = base.rgb * uSunColor * ndl + spec;
     }
+#ifdef SHADOWS
+    vLit = vec4(sky, fog);
+    vSun = vec4(sun, base.a);
+    vShadow = (uShadowVP * w).xyz * 0.5 + 0.5;
+#else
+    vLit = vec4(sky + sun, fog);
+    vAlpha = base.a;
+#endif
 #ifdef TEXTURE
     vUv = aUv;
 #endif
@@ -72,8 +83,14 @@ void main() {
 
 const char* const kLitFragment = R"(
 in vec4 vLit;
+#ifdef SHADOWS
 in vec4 vSun;
 in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+#else
+in float vAlpha;
+#endif
 #ifdef TEXTURE
 in vec2 vUv;
 uniform sampler2D uMainTex;
@@ -88,19 +105,29 @@ uniform vec4 uLampDir[LAMPS];  // the cone's soft edge as a plane: dot(to the la
 uniform vec3 uLampColor[LAMPS];
 #endif
 out vec4 oColor;
-uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
-uniform float uShadowStrength;
+#ifdef REFLECT
+// The floor's reflection: a mirrored camera's picture of this frame, read where the pixel
+// lies on the screen, mirrored left to right; its alpha is where it shows something.
+uniform sampler2D uReflectionTex;
+uniform vec4 uReflectionView;  // xy: the viewport's corner in pixels; zw: 1 / its size
+uniform vec2 uReflection;      // strength at the viewport's bottom, and added up to its top
+#endif
 uniform vec3 uFogColor;
 
 void main() {
     // A small constant bias (about 9 cm of the map's depth range); the depth pass adds the
     // part that grows with the caster's slope.
+#ifdef SHADOWS
     float sh = 1.0;
-    if (uShadows == 1 && vShadow.z < 1.0 && all(greaterThan(vShadow.xy, vec2(0.0))) &&
+    if (vShadow.z < 1.0 && all(greaterThan(vShadow.xy, vec2(0.0))) &&
         all(lessThan(vShadow.xy, vec2(1.0))))
         sh = mix(1.0, texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0003)), uShadowStrength);
     vec3 col = vLit.rgb + vSun.rgb * sh;
+    float alpha = vSun.a;
+#else
+    vec3 col = vLit.rgb;
+    float alpha = vAlpha;
+#endif
 #ifdef LAMPS
     // Pixels far from every lamp skip them (the reach is interpolated, so with a margin).
     if (vBase.a > -3.0) {
@@ -126,7 +153,13 @@ void main() {
 #ifdef TEXTURE
     col *= texture(uMainTex, uFlipV == 1 ? vec2(vUv.x, 1.0 - vUv.y) : vUv).rgb;
 #endif
-    oColor = vec4(mix(col, uFogColor, vLit.a), vSun.a);
+    col = mix(col, uFogColor, vLit.a);
+#ifdef REFLECT
+    vec2 s = (gl_FragCoord.xy - uReflectionView.xy) * uReflectionView.zw;
+    vec4 mirrored = texture(uReflectionTex, vec2(1.0 - s.x, s.y));
+    col = mix(col, mirrored.rgb, mirrored.a * (uReflection.x + uReflection.y * s.y));
+#endif
+    oColor = vec4(col, alpha);
 }
 )";
 

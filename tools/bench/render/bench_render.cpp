@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ Stats stats(std::vector<double> v) {
     return {at(0.5) * 1000.0, at(0.95) * 1000.0};
 }
 
+// The game's data folder for this run: one per benchmark process, so that several runs
+// (two builds compared side by side) never share it or wait for its lock.
+const std::string& benchDataDir() {
+    static const std::string dir = "/tmp/parkade-bench-data-" + std::to_string(getpid());
+    return dir;
+}
+
 long long monotonicNanos() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -58,8 +66,12 @@ std::vector<double> runWindow(const std::string& scene, int frames, bool empty, 
     o.scene = scene;
     o.consoleFile = consoleFile;
     o.frames = frames + warmUp;
-    o.dataDir = "/tmp/parkade-bench-data";
+    o.dataDir = benchDataDir();
     app::GameSession session(o);
+    if (!session.startError().empty()) {
+        std::cerr << "bench_render: " << session.startError() << "\n";
+        return {};
+    }
     app::WindowSession window(session);
     window.setEmptyFrames(empty);
     if (window.run() != 0) return {};
@@ -97,7 +109,7 @@ double firstFrameMs(const std::string& scene, const char* self) {
         setenv("PARKADE_REPORT_FIRST_FRAME", "1", 1);
         if (scene.empty()) execl(self, self, "--empty-first-frame", static_cast<char*>(nullptr));
         execl(PARKADE_BINARY, PARKADE_BINARY, "--scene", scene.c_str(), "--frames", "1",
-              "--data-dir", "/tmp/parkade-bench-data", static_cast<char*>(nullptr));
+              "--data-dir", benchDataDir().c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -120,6 +132,7 @@ int main(int argc, char** argv) {
         // The window prints the time of its first present ($PARKADE_REPORT_FIRST_FRAME).
         long long at = 0;
         runWindow("", 1, true, 0, &at);
+        std::filesystem::remove_all(benchDataDir());
         return at > 0 ? 0 : 1;
     }
     int frames = 300;
@@ -164,5 +177,6 @@ int main(int argc, char** argv) {
         std::printf("first frame after start   %10.1f ms (median of 5 runs of an empty window)\n",
                     emptyFirst.median);
     }
+    std::filesystem::remove_all(benchDataDir());
     return 0;
 }
