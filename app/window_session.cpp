@@ -50,6 +50,7 @@ WindowSession::WindowSession(GameSession& session) : session_(session) {}
 WindowSession::~WindowSession() {
     engine::OverlayLayer::global().remove(&console_);
     engine::OverlayLayer::global().remove(&ads_);
+    if (!session_.startError().empty()) return;  // the game never started: no engine
     if (auto* in = session_.engine().module<engine::InputModule>()) in->setSource(nullptr);
     // GL objects go while the context is still there.
     if (auto* r = session_.engine().module<engine::RenderModule>()) r->setBackend(nullptr);
