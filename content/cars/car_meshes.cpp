@@ -36,6 +36,11 @@ std::string shapeKey(const CarSpec& car) {
 
 constexpr engine::Vec4 kTyre{0.07f, 0.07f, 0.08f, 1.f};
 
+struct Wheels {
+    MeshPtr tyre;
+    std::array<MeshPtr, kRimDesigns> rims;
+};
+
 }  // namespace
 
 MeshPtr closedBodyMesh(const CarMeshes& parts) {
@@ -87,9 +92,16 @@ std::shared_ptr<const CarMeshes> carMeshes(const CarSpec& car) {
     meshes->shape = std::make_shared<const CarShape>(car);
     meshes->spec = std::make_shared<const CarSpec>(car);
     buildBodyMeshes(*meshes->shape, *meshes);
-    meshes->tyre = tyreMesh(car);
-    for (int k = 0; k < kRimDesigns; ++k)
-        meshes->rims[static_cast<std::size_t>(k)] = rimMesh(car, k);
+    // A tyre and its rims depend on the wheel's radius only: cars with wheels of one size
+    // share them.
+    static std::map<float, Wheels> wheels;
+    Wheels& w = wheels[car.wheelRadius];
+    if (!w.tyre) {
+        w.tyre = tyreMesh(car);
+        for (int k = 0; k < kRimDesigns; ++k) w.rims[static_cast<std::size_t>(k)] = rimMesh(car, k);
+    }
+    meshes->tyre = w.tyre;
+    meshes->rims = w.rims;
     cache[key] = meshes;
     return meshes;
 }
