@@ -186,14 +186,9 @@ void glassHouse(const CarShape& s, FacetMesh& paint, FacetMesh& glass) {
 }
 
 // The ends: bumpers, grille and lamps at the nose and the tail.
-struct Ends {
-    Vec3 headLamp;  // right headlamp's centre
-};
-
-Ends ends(const CarShape& s, FacetMesh& trim, FacetMesh& lenses, FacetMesh& headGlow,
+void ends(const CarShape& s, FacetMesh& trim, FacetMesh& lenses, FacetMesh& headGlow,
           FacetMesh& tailGlow) {
     const float h = s.height();
-    Ends out{};
     for (const float end : {1.f, -1.f}) {
         const float z = s.length() * 0.5f * end;
         const float bottom = s.profile().sill * h;
@@ -215,7 +210,6 @@ Ends ends(const CarShape& s, FacetMesh& trim, FacetMesh& lenses, FacetMesh& head
         lamp(lenses, 0.004f, end > 0 ? kHeadLens : kTailLens);
         lamp(end > 0 ? headGlow : tailGlow, 0.008f, Vec4(1.f));
         if (end > 0) {
-            out.headLamp = {(x0 + x1) * 0.5f, lampY, z};
             const float g0 = bumperTop + 0.02f, g1 = std::min(lampY + lampH, top - 0.03f);
             if (g1 > g0)
                 trim.quad({side * 0.36f, g0, z + 0.004f}, {-side * 0.36f, g0, z + 0.004f},
@@ -223,7 +217,6 @@ Ends ends(const CarShape& s, FacetMesh& trim, FacetMesh& lenses, FacetMesh& head
                           {0.f, 0.f, 1.f}, kDark);
         }
     }
-    return out;
 }
 
 // What only some styles have: mirrors, a pickup's bed, a truck's box, an open cockpit.
@@ -266,7 +259,7 @@ void doors(const CarShape& s, FacetMesh& trim, CarMeshes& out) {
     const float y0 = s.doorBottom(), y1 = s.doorTop();
     const float x = s.sideX(zf);
     const float len = zf - zr;
-    out.doorHinge = {x + 0.002f, 0.f, zf};
+    out.doorHinge = s.doorHinge();
     for (const float sx : {1.f, -1.f}) {
         FacetMesh panel;
         panel.box({sx * 0.006f, (y0 + y1) * 0.5f, -len * 0.5f}, {0.012f, y1 - y0, len});
@@ -287,10 +280,10 @@ void buildBodyMeshes(const CarShape& s, CarMeshes& out) {
     FacetMesh paint, glass, trim, lenses, headGlow, tailGlow;
     lowerBody(s, paint, trim);
     glassHouse(s, paint, glass);
-    const Ends e = ends(s, trim, lenses, headGlow, tailGlow);
+    ends(s, trim, lenses, headGlow, tailGlow);
     extras(s, paint, trim);
     doors(s, trim, out);
-    out.headLampPosition = e.headLamp;
+    out.headLampPosition = s.headLamp();
     out.body = done(paint);
     // The details in their own colours: dark glass, the car's trim, the lenses as they are.
     const Vec4 trimColor = s.car().trimColor;

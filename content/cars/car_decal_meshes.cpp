@@ -126,6 +126,10 @@ void checker(const CarShape& s, FacetMesh& m) {
 
 }  // namespace
 
+bool hasDecalMesh(const std::string& design) {
+    return design != "none";
+}
+
 MeshPtr decalMesh(const CarShape& shape, const std::string& design) {
     FacetMesh m;
     if (design == "racing stripes")

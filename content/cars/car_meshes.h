@@ -55,5 +55,7 @@ MeshPtr parkedDetailsMesh(const CarSpec& car, const CarMeshes& parts);
 MeshPtr tyreMesh(const CarSpec& car);
 MeshPtr rimMesh(const CarSpec& car, int design);
 MeshPtr decalMesh(const CarShape& shape, const std::string& design);
+/// False for the design "none", which draws nothing.
+bool hasDecalMesh(const std::string& design);
 
 }  // namespace content

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "content/cars/car_meshes.h"
+#include "content/cars/car_meshes_on_show.h"
+#include "content/cars/car_shape.h"
 #include "content/cars/paint_match.h"
 #include "engine/core/scene.h"
 #include "engine/core/strings.h"
@@ -29,6 +31,34 @@ engine::MeshRenderer& draw(Entity& e, std::shared_ptr<const engine::Mesh> mesh,
     return e.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
 }
 
+// Where the car's parts get their meshes: made at once, or (a showroom car) when the car is
+// first shown.
+class PartMeshes {
+  public:
+    PartMeshes(Entity& root, const CarSpec& car, bool onShow) {
+        if (!onShow) {
+            meshes_ = carMeshes(car);
+            return;
+        }
+        onShow_ = &root.addComponent<CarMeshesOnShow>(car);
+    }
+    engine::MeshRenderer& draw(Entity& e, CarMeshesOnShow::Pick pick,
+                               std::shared_ptr<engine::Material> material) const {
+        engine::MeshRenderer& r =
+            content::draw(e, meshes_ ? pick(*meshes_) : nullptr, std::move(material));
+        if (onShow_) onShow_->add(r, std::move(pick));
+        return r;
+    }
+
+  private:
+    std::shared_ptr<const CarMeshes> meshes_;
+    CarMeshesOnShow* onShow_ = nullptr;
+};
+
+CarMeshesOnShow::Pick rimPick(int k) {
+    return [k](const CarMeshes& m) { return m.rims[static_cast<std::size_t>(k)]; };
+}
+
 std::shared_ptr<engine::Material> material(const Vec4& color, const std::string& name,
                                            float specular, const char* shader = "Standard") {
     auto m = std::make_shared<engine::Material>(shader, color);
@@ -40,16 +70,19 @@ std::shared_ptr<engine::Material> material(const Vec4& color, const std::string&
 // A wheel: the tyre on the wheel entity, and a holder of the five rim designs on its
 // outer face (left wheels turned about Y so that their rims face outwards too).
 Entity& buildWheel(Entity& root, const char* path, const Vec3& at, bool left,
-                   const CarMeshes& meshes, const std::shared_ptr<engine::Material>& tyre,
+                   const PartMeshes& meshes, const std::shared_ptr<engine::Material>& tyre,
                    const std::shared_ptr<engine::Material>& rim, int shownRim) {
     Entity& wheels = root.findChild("Wheels") ? *root.findChild("Wheels") : part(root, "Wheels");
     Entity& wheel = part(wheels, std::string(path).substr(7), at);
-    draw(wheel, meshes.tyre, tyre).castShadows = true;
+    meshes
+        .draw(
+            wheel, [](const CarMeshes& m) { return m.tyre; }, tyre)
+        .castShadows = true;
     Entity& holder = part(wheel, "Rims");
     if (left) holder.transform().setLocalEulerAngles({0.f, 180.f, 0.f});
     for (int k = 0; k < kRimDesigns; ++k) {
         Entity& design = part(holder, engine::cat("Rim", k));
-        draw(design, meshes.rims[static_cast<std::size_t>(k)], rim).castShadows = false;
+        meshes.draw(design, rimPick(k), rim).castShadows = false;
         design.setActive(k == shownRim);
     }
     return holder;
@@ -83,17 +116,21 @@ std::shared_ptr<const engine::Mesh> beamPoolMesh(const CarSpec& car, float noseZ
     return std::make_shared<const engine::Mesh>(std::move(mesh));
 }
 
-void buildLamps(Entity& root, const CarSpec& car, const CarMeshes& meshes, float groundY,
-                CarModel& model) {
+void buildLamps(Entity& root, const CarSpec& car, const CarShape& shape, const PartMeshes& meshes,
+                float groundY, CarModel& model) {
     Entity& lights = part(root, "Lights");
     Entity& beams = part(lights, "LowBeam");
-    draw(part(beams, "Glow"), meshes.headGlow,
-         material(car.headLampColor, car.name + " lamps lit", 0.f, "Unlit"))
+    meshes
+        .draw(
+            part(beams, "Glow"), [](const CarMeshes& m) { return m.headGlow; },
+            material(car.headLampColor, car.name + " lamps lit", 0.f, "Unlit"))
         .castShadows = false;
-    draw(part(beams, "TailGlow"), meshes.tailGlow,
-         material(car.tailLampColor, car.name + " tail lamps lit", 0.f, "Unlit"))
+    meshes
+        .draw(
+            part(beams, "TailGlow"), [](const CarMeshes& m) { return m.tailGlow; },
+            material(car.tailLampColor, car.name + " tail lamps lit", 0.f, "Unlit"))
         .castShadows = false;
-    const Vec3 lamp = meshes.headLampPosition + Vec3(0.f, groundY, 0.f);
+    const Vec3 lamp = shape.headLamp() + Vec3(0.f, groundY, 0.f);
     draw(part(beams, "Pool"), beamPoolMesh(car, lamp.z, groundY),
          material(car.headLampColor, car.name + " beam pool", 0.f, "Glow"))
         .castShadows = false;
@@ -112,7 +149,7 @@ void buildLamps(Entity& root, const CarSpec& car, const CarMeshes& meshes, float
     model.lights = &beams;
 }
 
-void buildDoors(Entity& root, const CarMeshes& meshes,
+void buildDoors(Entity& root, const CarShape& shape, const PartMeshes& meshes,
                 const std::shared_ptr<engine::Material>& paint, float groundY, CarModel& model) {
     // The doors wear whatever paint the body shows, stored or live.
     auto painted = [&](Entity& panel) {
@@ -121,24 +158,31 @@ void buildDoors(Entity& root, const CarMeshes& meshes,
     };
     Entity& doors = part(root, "Doors");
     for (float side : {-1.f, 1.f}) {
-        const Vec3 hinge{meshes.doorHinge.x * side, meshes.doorHinge.y + groundY,
-                         meshes.doorHinge.z};
-        Entity& pivot = part(doors, side < 0 ? "Left" : "Right", hinge);
+        const Vec3 h = shape.doorHinge();
+        Entity& pivot = part(doors, side < 0 ? "Left" : "Right", {h.x * side, h.y + groundY, h.z});
         Entity& panel = part(pivot, "Panel");
-        draw(panel, side < 0 ? meshes.doorLeft : meshes.doorRight, paint);
+        meshes.draw(
+            panel,
+            [left = side < 0](const CarMeshes& m) { return left ? m.doorLeft : m.doorRight; },
+            paint);
         painted(panel);
         (side < 0 ? model.leftDoor : model.rightDoor) = &pivot;
     }
 }
 
-void buildDecals(Entity& root, const CarSpec& car, const CarMeshes& meshes, float groundY,
+void buildDecals(Entity& root, const CarSpec& car, const PartMeshes& meshes, float groundY,
                  CarModel& model) {
     if (car.decals.empty()) return;
     Entity& decals = part(root, "Decals", {0.f, groundY, 0.f});
     for (std::size_t k = 0; k < car.decals.size(); ++k) {
         Entity& decal = part(decals, std::to_string(k));
-        if (auto mesh = meshes.decal(car.decals[k]))
-            draw(decal, mesh, material(Vec4(1.f), car.name + " decal", 0.2f)).castShadows = false;
+        const std::string& design = car.decals[k];
+        if (hasDecalMesh(design))
+            meshes
+                .draw(
+                    decal, [design](const CarMeshes& m) { return m.decal(design); },
+                    material(Vec4(1.f), car.name + " decal", 0.2f))
+                .castShadows = false;
         decal.setActive(k == 0);
         model.decals.push_back(&decal);
     }
@@ -155,26 +199,31 @@ Vec3 wheelCentre(const CarSpec& car, int i, float groundY) {
 CarModel dressCarModel(Entity& root, const CarSpec& car, float groundY, CarLook look) {
     CarModel model;
     model.root = &root;
-    const std::shared_ptr<const CarMeshes> meshes = carMeshes(car);
+    const bool showroom = look == CarLook::Showroom, parked = look == CarLook::Parked;
+    // The garage holds every car and shows one: a showroom car's meshes wait until it shows.
+    const PartMeshes meshes(root, car, showroom);
     model.bodyMaterial = material(car.bodyColor, car.name + " body", 0.55f);
     model.rimMaterial = material(car.rimColor, car.name + " rims", 0.6f);
 
     Entity& shell = part(root, "Shell", {0.f, groundY, 0.f});
-    const bool showroom = look == CarLook::Showroom, parked = look == CarLook::Parked;
-    model.bodyRenderer =
-        &draw(shell, showroom ? meshes->body : meshes->bodyClosed(), model.bodyMaterial);
-    draw(part(shell, "Details"), parked ? meshes->parkedDetails() : meshes->details,
-         material(Vec4(1.f), car.name + " details", 0.45f));
+    model.bodyRenderer = &meshes.draw(
+        shell, [showroom](const CarMeshes& m) { return showroom ? m.body : m.bodyClosed(); },
+        model.bodyMaterial);
+    meshes.draw(
+        part(shell, "Details"),
+        [parked](const CarMeshes& m) { return parked ? m.parkedDetails() : m.details; },
+        material(Vec4(1.f), car.name + " details", 0.45f));
     if (parked) return model;
 
     const auto tyre = material(kTyreColor, car.name + " tyres", 0.05f);
     for (int i = 0; i < 4; ++i)
         model.rimHolders.push_back(&buildWheel(root, kWheelPaths[i], wheelCentre(car, i, groundY),
-                                               i % 2 == 0, *meshes, tyre, model.rimMaterial,
+                                               i % 2 == 0, meshes, tyre, model.rimMaterial,
                                                car.rim));
-    if (showroom) buildDoors(root, *meshes, model.bodyMaterial, groundY, model);
-    buildDecals(root, car, *meshes, groundY, model);
-    buildLamps(root, car, *meshes, groundY, model);
+    const CarShape shape(car);
+    if (showroom) buildDoors(root, shape, meshes, model.bodyMaterial, groundY, model);
+    buildDecals(root, car, meshes, groundY, model);
+    buildLamps(root, car, shape, meshes, groundY, model);
     return model;
 }
 

@@ -91,4 +91,17 @@ float CarShape::doorTop() const {
     return std::min(shoulder(doorFrontZ()), shoulder(doorRearZ())) - 0.015f;
 }
 
+engine::Vec3 CarShape::doorHinge() const {
+    const float zf = doorFrontZ();
+    return {sideX(zf) + 0.002f, 0.f, zf};
+}
+
+engine::Vec3 CarShape::headLamp() const {
+    const float z = length() * 0.5f;
+    const float bottom = profile_.sill * height();
+    const float side = sideX(z);
+    const float x0 = side * 0.44f, x1 = side * 0.84f;
+    return {(x0 + x1) * 0.5f, bottom + (top(z) - bottom) * 0.68f, z};
+}
+
 }  // namespace content

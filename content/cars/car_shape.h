@@ -42,6 +42,10 @@ class CarShape {
     float waist(float z) const;
     /// The front door: hinge z, rear edge z, bottom and top heights.
     float doorFrontZ() const;
+    /// The right front door's hinge (the left one is mirrored), on the body's side.
+    engine::Vec3 doorHinge() const;
+    /// The centre of the right headlamp (the left one is mirrored), on the nose.
+    engine::Vec3 headLamp() const;
     float doorRearZ() const;
     float doorBottom() const;
     float doorTop() const;

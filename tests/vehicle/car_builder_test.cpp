@@ -77,6 +77,28 @@ TEST_F(CarBuilderTest, TheGarageModelAndTheLevelCarAreTheSameModel) {
     EXPECT_NE(level.findPath(content::kLowBeamPath), nullptr);
 }
 
+// The garage holds every car of the roster and shows one: a hidden car's parts get their
+// meshes when it first shows, every part at once (the hidden rim designs too).
+TEST_F(CarBuilderTest, AShowroomCarGetsItsMeshesWhenItFirstShows) {
+    const content::CarSpec& spec = roster().cars[4];
+    Entity& stand = scene().createEntity("Stand");
+    stand.setActive(false);
+    const content::CarModel car = content::buildGarageCar(scene(), spec, "Hidden", &stand);
+    const auto* rim =
+        car.root->findPath("Wheels/FrontLeft/Rims/Rim3")->getComponent<MeshRenderer>();
+    EXPECT_EQ(car.bodyRenderer->mesh, nullptr) << "nothing made while hidden";
+    EXPECT_EQ(rim->mesh, nullptr);
+    stand.setActive(true);
+    const auto meshes = content::carMeshes(spec);
+    EXPECT_EQ(car.bodyRenderer->mesh, meshes->body);
+    EXPECT_EQ(rim->mesh, meshes->rims[3]);
+    EXPECT_EQ(car.leftDoor->findChild("Panel")->getComponent<MeshRenderer>()->mesh,
+              meshes->doorLeft);
+    EXPECT_EQ(car.leftDoor->transform().localPosition(),
+              (Vec3{-meshes->doorHinge.x, meshes->doorHinge.y, meshes->doorHinge.z}))
+        << "the hinge stands where the door mesh expects it";
+}
+
 TEST_F(CarBuilderTest, AParkedCarIsTwoDrawsWithNothingToSwitch) {
     const content::CarModel parked = content::buildParkedCar(scene(), roster().cars[3], "Parked");
     int renderers = 0;
