@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl/gl_shader_sources.h"
+#include "engine/render/light_reach.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader_globals.h"
 #include "engine/render/view_frustum.h"
@@ -24,6 +25,16 @@ bool isUnlit(const Material& m) {
 }
 bool isReflectiveFloor(const Material& m) {
     return m.shader == "ReflectiveFloor";
+}
+
+// A surface with no thickness to speak of (a floor tile, a painted line): it hides nothing
+// that stands on it.
+bool isFlat(const Bounds& local, const Mat4& model) {
+    const Vec3 size = local.size() * Vec3(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                          glm::length(Vec3(model[2])));
+    const float longest = std::max({size.x, size.y, size.z});
+    const float shortest = std::min({size.x, size.y, size.z});
+    return longest > 1.f && shortest < 0.01f * longest;
 }
 
 // A spot's soft edge, from its cone's cosine to 35 % of the way to its axis, as the plane
@@ -111,7 +122,7 @@ GlProgram* GlBackend::litProgram(int variant) {
 
 bool GlBackend::litByLamps(const BoundingSphere& s) const {
     for (int i = 0; i < lampCount_; ++i)
-        if (glm::distance(Vec3(lampPos_[i]), s.center) < lampReach_[i] + s.radius) return true;
+        if (lightReaches(lamps_[i], s)) return true;
     return false;
 }
 
@@ -270,14 +281,13 @@ void GlBackend::gatherLamps(const CameraView& view, const SceneFrame& scene) {
     for (int i = 0; i < kMaxLamps; ++i) {
         if (i >= lampCount_) {
             lampPos_[i] = Vec4(0.f, -1e6f, 0.f, 1e3f);  // out of reach: adds nothing
-            lampReach_[i] = 0.f;
             lampDir_[i] = Vec4(0.f, 0.f, 0.f, 1.f);
             lampColor_[i] = Vec3(0.f);
             continue;
         }
         const LightItem& l = *lamps[i];
         lampPos_[i] = Vec4(l.position, 1.f / std::max(l.range, 1e-3f));
-        lampReach_[i] = l.range;
+        lamps_[i] = l;
         lampDir_[i] = l.type == LightType::Spot ? coneEdge(l) : Vec4(0.f, 0.f, 0.f, 1.f);
         lampColor_[i] = l.radiance;
     }
@@ -344,20 +354,20 @@ void GlBackend::drawItem(GlProgram& p, const DrawItem& item) {
 }
 
 void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool transparent) {
-    // Large surfaces (the ground) go last among the opaque ones: what stands on them hides
-    // their pixels before they are shaded.
+    // Large or flat surfaces (the ground and its tiles) go last among the opaque ones: what
+    // stands on them hides their pixels before they are shaded.
     // What lies wholly outside the camera's view (or beyond its far plane) is not drawn.
     const ViewFrustum frustum(view.projection * view.view);
     sorted_.clear();
     for (const DrawItem& item : scene.items) {
         if (item.material->isTransparent() != transparent) continue;
         if (!((view.cullingMask >> (item.layer & 31)) & 1)) continue;
-        const BoundingSphere bounds =
-            BoundingSphere::around(meshes_.get(item.mesh).bounds, item.model);
+        const Bounds& local = meshes_.get(item.mesh).bounds;
+        const BoundingSphere bounds = BoundingSphere::around(local, item.model);
         if (!frustum.mayContain(bounds)) continue;
         const float dist = glm::distance(bounds.center, view.position);
-        const bool large = bounds.radius > 15.f && !transparent;
-        sorted_.push_back({large ? dist + 1e6f : dist, &item, variantOf(item, bounds, view)});
+        const bool last = !transparent && (bounds.radius > 15.f || isFlat(local, item.model));
+        sorted_.push_back({last ? dist + 1e6f : dist, &item, variantOf(item, bounds, view)});
     }
     if (transparent)
         std::sort(sorted_.begin(), sorted_.end(),

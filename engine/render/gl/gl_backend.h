@@ -97,7 +97,7 @@ class GlBackend : public RenderBackend {
     bool litFailed_[kVariants] = {};
     int lampCount_ = 0;
     Vec4 lampPos_[4] = {};
-    float lampReach_[4] = {};
+    LightItem lamps_[4] = {};  // the lamps drawn this camera, nearest first
     Vec4 lampDir_[4] = {};
     Vec3 lampColor_[4] = {};
     GlProgram depth_;
