@@ -17,10 +17,11 @@ struct AppOptions {
     double seconds = 0;      // --seconds S: headless run length (0: until the game quits)
     double fps = 60;         // --fps N: simulated frames per second headless
     bool help = false;
-    std::string screenshot;   // --screenshot FILE: save the last frame as PNG, then quit
-    int frames = 0;           // --frames N: the window runs N frames, then quits (0: until quit)
-    bool fullscreen = false;  // --fullscreen
-    int windowWidth = 1280;   // --window WxH
+    std::string screenshot;      // --screenshot FILE: save the last frame as PNG, then quit
+    bool simulatedTime = false;  // a window run whose frames each advance 1/60 s (benchmarks)
+    int frames = 0;              // --frames N: the window runs N frames, then quits (0: until quit)
+    bool fullscreen = false;     // --fullscreen
+    int windowWidth = 1280;      // --window WxH
     int windowHeight = 720;
     std::string consoleFile;  // --console FILE: lines typed into the in-game console at start
     std::vector<std::string> passThrough;  // options for the subsystems (ads, remote, …)

@@ -47,8 +47,9 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {
     if (!lockDataFolder()) return;  // startError() says why; nothing else is set up
     engine::Log::openFile(engine::Paths::dataFile("parkade.log"));
     setUpPrefs();
-    // A window plays on real time; headless runs and screenshots on simulated time.
-    if (options_.headless || !options_.screenshot.empty()) {
+    // A window plays on real time; headless runs, screenshots and benchmarks on simulated
+    // time.
+    if (options_.headless || !options_.screenshot.empty() || options_.simulatedTime) {
         simClock_ = std::make_shared<engine::SimulatedClock>();
         setUpEngine(simClock_);
     } else {

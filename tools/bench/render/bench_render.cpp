@@ -9,8 +9,9 @@
 // the time from process start to the first presented frame: of the
 // game (`parkade --frames 1`) and of an empty window (this benchmark started again as a
 // child that opens the window and presents one cleared frame), each started afresh several
-// times. `--only empty|scene|night|start` runs one of those and prints its line alone, so that
-// two builds or settings can be compared in alternating runs.
+// times. The game runs on simulated time, 1/60 s a frame, so that every run draws the same
+// pictures whatever the machine's speed. `--only empty|scene|night|start` runs one of those and
+// prints its line alone, so that two builds or settings can be compared in alternating runs.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,9 @@ std::vector<double> runWindow(const std::string& scene, int frames, bool empty, 
     o.consoleFile = consoleFile;
     o.frames = frames + warmUp;
     o.dataDir = benchDataDir();
+    // Each frame advances the game by 1/60 s however long it took, so that every run (and
+    // every build compared) draws the same pictures.
+    o.simulatedTime = true;
     app::GameSession session(o);
     if (!session.startError().empty()) {
         std::cerr << "bench_render: " << session.startError() << "\n";
