@@ -14,25 +14,38 @@
 namespace engine {
 namespace {
 
-constexpr int kFirstAscii = 32;
-constexpr int kAsciiCount = 95;  // 32..126
-constexpr int kFirstLatin = 160;
-constexpr int kLatinCount = 96;      // 160..255
-constexpr int kFirstPunct = 0x2010;  // dashes, quotes, bullet, ellipsis: U+2010..U+2027
-constexpr int kPunctCount = 24;
-constexpr int kEuro = 0x20AC;
-constexpr int kGlyphCount = kAsciiCount + kLatinCount + kPunctCount + 1;
+struct Range {
+    int first = 0;
+    int count = 0;
+};
+// The pages: ASCII; the rest of Latin-1, dashes, quotes, bullet and ellipsis
+// (U+2010..U+2027) and the euro sign.
+struct Page {
+    std::array<Range, 3> ranges;
+    int glyphs = 0;
+};
+constexpr std::array<Page, Font::kPages> kPageRanges{
+    Page{{Range{32, 95}}, 95},
+    Page{{Range{160, 96}, Range{0x2010, 24}, Range{0x20AC, 1}}, 121},
+};
 constexpr std::array<int, 18> kBuckets{10, 12, 14, 16, 18, 20, 22, 24, 28,
                                        32, 36, 40, 48, 56, 64, 80, 96, 128};
 
-int glyphIndex(char32_t c) {
-    if (c >= kFirstAscii && c < kFirstAscii + kAsciiCount) return static_cast<int>(c) - kFirstAscii;
-    if (c >= kFirstLatin && c < kFirstLatin + kLatinCount)
-        return kAsciiCount + static_cast<int>(c) - kFirstLatin;
-    if (c >= kFirstPunct && c < kFirstPunct + kPunctCount)
-        return kAsciiCount + kLatinCount + static_cast<int>(c) - kFirstPunct;
-    if (c == kEuro) return kGlyphCount - 1;
-    return '?' - kFirstAscii;
+struct Slot {
+    int page = 0;
+    int index = 0;
+};
+
+Slot slotOf(char32_t c) {
+    const int code = static_cast<int>(c);
+    for (int p = 0; p < Font::kPages; ++p) {
+        int index = 0;
+        for (const Range& r : kPageRanges[static_cast<std::size_t>(p)].ranges) {
+            if (code >= r.first && code < r.first + r.count) return {p, index + code - r.first};
+            index += r.count;
+        }
+    }
+    return {0, '?' - 32};
 }
 
 }  // namespace
@@ -123,9 +136,10 @@ std::size_t Font::atlasBytes() const {
     return n;
 }
 
-Font::Atlas& Font::atlasFor(float px) {
+Font::Atlas& Font::atlasFor(float px, int page) {
     const int size = bucketFor(px);
-    auto it = atlases_.find(size);
+    const int key = size * kPages + page;
+    auto it = atlases_.find(key);
     if (it != atlases_.end()) {
         it->second->lastUse = frames_;
         return *it->second;
@@ -133,30 +147,25 @@ Font::Atlas& Font::atlasFor(float px) {
     auto atlas = std::make_unique<Atlas>();
     atlas->size = size;
     atlas->lastUse = frames_;
-    atlas->chars.resize(kGlyphCount);
+    const Page& wanted = kPageRanges[static_cast<std::size_t>(page)];
+    atlas->chars.resize(static_cast<std::size_t>(wanted.glyphs));
     // Start small and grow until every glyph fits.
     for (int side = 256;; side *= 2) {
         std::vector<unsigned char> alpha(static_cast<std::size_t>(side) * side);
         stbtt_pack_context ctx;
         stbtt_PackBegin(&ctx, alpha.data(), side, side, 0, 1, nullptr);
-        stbtt_pack_range ranges[4] = {};
-        ranges[0].font_size = static_cast<float>(size);
-        ranges[0].first_unicode_codepoint_in_range = kFirstAscii;
-        ranges[0].num_chars = kAsciiCount;
-        ranges[0].chardata_for_range = atlas->chars.data();
-        ranges[1].font_size = static_cast<float>(size);
-        ranges[1].first_unicode_codepoint_in_range = kFirstLatin;
-        ranges[1].num_chars = kLatinCount;
-        ranges[1].chardata_for_range = atlas->chars.data() + kAsciiCount;
-        ranges[2].font_size = static_cast<float>(size);
-        ranges[2].first_unicode_codepoint_in_range = kFirstPunct;
-        ranges[2].num_chars = kPunctCount;
-        ranges[2].chardata_for_range = atlas->chars.data() + kAsciiCount + kLatinCount;
-        ranges[3].font_size = static_cast<float>(size);
-        ranges[3].first_unicode_codepoint_in_range = kEuro;
-        ranges[3].num_chars = 1;
-        ranges[3].chardata_for_range = atlas->chars.data() + kGlyphCount - 1;
-        const int ok = stbtt_PackFontRanges(&ctx, bytes(), 0, ranges, 4);
+        std::array<stbtt_pack_range, 3> ranges{};
+        int count = 0, packed = 0;
+        for (const Range& r : wanted.ranges) {
+            if (r.count == 0) continue;
+            stbtt_pack_range& out = ranges[static_cast<std::size_t>(count++)];
+            out.font_size = static_cast<float>(size);
+            out.first_unicode_codepoint_in_range = r.first;
+            out.num_chars = r.count;
+            out.chardata_for_range = atlas->chars.data() + packed;
+            packed += r.count;
+        }
+        const int ok = stbtt_PackFontRanges(&ctx, bytes(), 0, ranges.data(), count);
         stbtt_PackEnd(&ctx);
         if (ok || side >= 4096) {
             // The picture ends under the lowest glyph (and its padding row): the rows below
@@ -175,26 +184,27 @@ Font::Atlas& Font::atlasFor(float px) {
             break;
         }
     }
-    return *atlases_.emplace(size, std::move(atlas)).first->second;
+    return *atlases_.emplace(key, std::move(atlas)).first->second;
 }
 
-std::shared_ptr<const ImageData> Font::atlas(float px) {
-    return atlasFor(px).image;
+std::shared_ptr<const ImageData> Font::atlas(float px, int page) {
+    return atlasFor(px, std::clamp(page, 0, kPages - 1)).image;
 }
 
 PlacedGlyph Font::glyph(char32_t c, float px) {
-    Atlas& a = atlasFor(px);
+    const Slot slot = slotOf(c);
+    Atlas& a = atlasFor(px, slot.page);
     const float k = px / static_cast<float>(a.size);
     float x = 0.f, y = 0.f;
     stbtt_aligned_quad q;
-    stbtt_GetPackedQuad(a.chars.data(), a.image->width, a.image->height, glyphIndex(c), &x, &y, &q,
-                        0);
+    stbtt_GetPackedQuad(a.chars.data(), a.image->width, a.image->height, slot.index, &x, &y, &q, 0);
     PlacedGlyph g;
     g.advance = x * k;
     g.quad = Rect{Vec2(q.x0, q.y0) * k, Vec2(q.x1, q.y1) * k};
     g.uvMin = Vec2(q.s0, q.t0);
     g.uvMax = Vec2(q.s1, q.t1);
     g.visible = c != U' ' && q.x1 > q.x0 && q.y1 > q.y0;
+    g.page = slot.page;
     return g;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Font: a TrueType font read with stb_truetype, with one glyph atlas per pixel size
-// (sizes are rounded up to a few steps and scaled down a little). Latin-1 is baked; other
-// characters draw as '?'. Atlases are pictures in memory; the renderer uploads them.
+// Font: a TrueType font read with stb_truetype, with glyph atlases per pixel size (sizes
+// are rounded up to a few steps and scaled down a little). Latin-1 is baked, in two pages:
+// ASCII, and the rest with the typographic punctuation and the euro sign, each baked when a
+// text first needs one of its glyphs (most texts are ASCII only); other characters draw as
+// '?'. Atlases are pictures in memory; the renderer uploads them.
 
 #include <map>
 #include <memory>
@@ -24,6 +26,7 @@ struct PlacedGlyph {
     Vec2 uvMax{0.f};
     float advance = 0.f;
     bool visible = false;  // spaces advance without a quad
+    int page = 0;          // the atlas page holding it (Font::atlas)
 };
 
 class Font {
@@ -44,8 +47,9 @@ class Font {
     /// The glyph of a codepoint at px pixels (missing ones become '?').
     PlacedGlyph glyph(char32_t codepoint, float px);
     float kerning(char32_t a, char32_t b, float px) const;
-    /// The atlas picture of the size bucket px falls in.
-    std::shared_ptr<const ImageData> atlas(float px);
+    static constexpr int kPages = 2;
+    /// The atlas picture of a page of the size bucket px falls in.
+    std::shared_ptr<const ImageData> atlas(float px, int page = 0);
 
     /// Pixel size baked for a requested size.
     static int bucketFor(float px);
@@ -59,7 +63,7 @@ class Font {
   private:
     Font() = default;
     struct Atlas;
-    Atlas& atlasFor(float px);
+    Atlas& atlasFor(float px, int page);
     float scaleFor(float px) const;
 
     std::string path_;

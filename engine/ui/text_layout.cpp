@@ -132,7 +132,7 @@ Rect TextLayout::layout(Font& font, std::string_view text, const Rect& box, cons
     float top = isUpper(style.align)   ? box.min.y
                 : isLower(style.align) ? box.max.y - blockH
                                        : box.center().y - blockH * 0.5f;
-    const std::shared_ptr<const ImageData> atlas = font.atlas(px);
+    std::shared_ptr<const ImageData> pages[Font::kPages];  // fetched as glyphs need them
     Rect covered{Vec2(1e9f), Vec2(-1e9f)};
     for (const auto& line : lines) {
         const float w = lineWidth(font, line, px);
@@ -149,7 +149,9 @@ Rect TextLayout::layout(Font& font, std::string_view text, const Rect& box, cons
                 q.uvMin = g.uvMin;
                 q.uvMax = g.uvMax;
                 q.color = style.color;
-                q.texture = atlas;
+                auto& page = pages[g.page];
+                if (!page) page = font.atlas(px, g.page);
+                q.texture = page;
                 covered.min = glm::min(covered.min, q.rect.min);
                 covered.max = glm::max(covered.max, q.rect.max);
                 out.add(q);

@@ -126,7 +126,7 @@ TEST_F(TextTest, AtlasesHoldCoverageOnlyAndGoWhenNoTextUsesTheirSize) {
     EXPECT_EQ(font->atlasBytes(), static_cast<std::size_t>(atlas->width) * atlas->height);
     // The picture ends under its lowest glyph: no empty rows are kept.
     float lowest = 0.f;
-    for (char32_t c = 32; c < 0x20AD; ++c) lowest = std::max(lowest, font->glyph(c, 96.f).uvMax.y);
+    for (char32_t c = 32; c < 127; ++c) lowest = std::max(lowest, font->glyph(c, 96.f).uvMax.y);
     EXPECT_GE(lowest * static_cast<float>(atlas->height), static_cast<float>(atlas->height) - 2.f);
     EXPECT_LE(lowest, 1.f);
     const PlacedGlyph before = font->glyph(U'P', 96.f);
@@ -147,9 +147,33 @@ TEST_F(TextTest, PunctuationAndTheEuroSignHaveTheirOwnGlyphs) {
     for (const char32_t c : {U'\u2026', U'\u2013', U'\u201C', U'\u2022', U'\u20AC', U'\u00E9'}) {
         const PlacedGlyph g = font->glyph(c, 24.f);
         EXPECT_TRUE(g.visible) << static_cast<int>(c);
-        EXPECT_NE(g.uvMin, question.uvMin) << static_cast<int>(c);
+        EXPECT_TRUE(g.page != question.page || g.uvMin != question.uvMin) << static_cast<int>(c);
     }
-    EXPECT_EQ(font->glyph(U'\u2603', 24.f).uvMin, question.uvMin) << "others are drawn as '?'";
+    const PlacedGlyph other = font->glyph(U'\u2603', 24.f);
+    EXPECT_EQ(other.page, question.page) << "others are drawn as '?'";
+    EXPECT_EQ(other.uvMin, question.uvMin);
+}
+
+// Most texts are ASCII: the page with the rest of Latin-1 and the punctuation is baked only
+// when a text needs one of its glyphs, and such a text draws from both pages.
+TEST_F(TextTest, TheSecondAtlasPageIsBakedOnlyWhenATextNeedsIt) {
+    font->endFrame(0);
+    UiDrawList out;
+    TextStyle style;
+    style.pixelSize = 40.f;
+    TextLayout::layout(*font, "Parking 123", {{0.f, 0.f}, {600.f, 60.f}}, style, out);
+    const std::size_t ascii = font->atlasBytes();
+    const auto first = font->atlas(40.f, 0);
+    EXPECT_EQ(ascii, static_cast<std::size_t>(first->width) * first->height)
+        << "one page for an ASCII text";
+    out.quads.clear();
+    TextLayout::layout(*font, "Caf\u00e9 \u20ac5", {{0.f, 0.f}, {600.f, 60.f}}, style, out);
+    EXPECT_GT(font->atlasBytes(), ascii);
+    ASSERT_EQ(out.quads.size(), 6u);
+    EXPECT_EQ(out.quads[0].texture, first) << "'C' from the ASCII page";
+    EXPECT_NE(out.quads[3].texture, first) << "'\u00e9' from the other";
+    EXPECT_EQ(out.quads[3].texture, font->atlas(40.f, 1));
+    EXPECT_EQ(out.quads[4].texture, out.quads[3].texture) << "the euro sign too";
 }
 
 TEST(TextDecode, Utf8AndBrokenBytes) {
