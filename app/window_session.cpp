@@ -304,7 +304,10 @@ int WindowSession::run() {
     FramePacer pacer(window_->vsync() && refresh > 60 ? refresh : 60.0);
     while (keepRunning()) {
         step();
-        if (!audioTried_) openAudio();  // after the first frame is on screen
+        if (!audioTried_) {  // after the first frame is on screen
+            openAudio();
+            input_->openDevices();
+        }
         console_.runPending(session_.console(), ctx);
         if (closeConsoleWhenDone_) {
             closeConsoleWhenDone_ = false;

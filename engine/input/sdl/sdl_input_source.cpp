@@ -9,6 +9,14 @@ constexpr float kStandardGravity = 9.80665f;
 }  // namespace
 
 SdlInputSource::SdlInputSource() {
+    // The event queue alone (the window starts it too); devices wait for openDevices.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        Log::warning(std::string("SDL events are not available: ") + SDL_GetError());
+}
+
+void SdlInputSource::openDevices() {
+    if (devicesOpen_) return;
+    devicesOpen_ = true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0)
         Log::warning(std::string("Game controllers are not available: ") + SDL_GetError());
     openAccelerometer();
@@ -17,7 +25,8 @@ SdlInputSource::SdlInputSource() {
 SdlInputSource::~SdlInputSource() {
     if (pad_) SDL_GameControllerClose(pad_);
     if (accel_) SDL_SensorClose(accel_);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    if (devicesOpen_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 void SdlInputSource::openAccelerometer() {

@@ -20,6 +20,10 @@ class SdlInputSource : public InputSource {
   public:
     SdlInputSource();
     ~SdlInputSource() override;
+    /// Starts SDL's game controllers and sensors and opens the accelerometer (once). The
+    /// window calls it after its first frame is on screen: the scan for devices need not
+    /// hold that frame back, and controllers already plugged in are reported as added then.
+    void openDevices();
     SdlInputSource(const SdlInputSource&) = delete;
     SdlInputSource& operator=(const SdlInputSource&) = delete;
 
@@ -38,6 +42,7 @@ class SdlInputSource : public InputSource {
     void handle(const SDL_Event& e, InputState& s);
     void openController(int deviceIndex, InputState& s);
     void openAccelerometer();
+    bool devicesOpen_ = false;
     int fingerId(SDL_FingerID id, bool create);
 
     SDL_GameController* pad_ = nullptr;
