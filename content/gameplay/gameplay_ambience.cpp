@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <vector>
 
 #include "content/gameplay/gameplay_scene_parts.h"
 #include "engine/render/mesh_renderer.h"
@@ -36,19 +35,15 @@ std::shared_ptr<engine::Material> makeFloorsReflective(GameplayScene& g) {
     if (!g.levels) return any;
     for (const auto& level : g.levels->children()) {
         engine::Entity* surface = level->findPath("Ground/Surface");
-        if (!surface) continue;
-        std::vector<engine::MeshRenderer*> tiles;
-        surface->getComponentsInChildren(tiles, true);
-        for (engine::MeshRenderer* renderer : tiles) {
-            if (!renderer->sharedMaterial) continue;
-            auto& copy = copies[renderer->sharedMaterial.get()];
-            if (!copy) {
-                copy = renderer->sharedMaterial->clone();
-                copy->shader = "ReflectiveFloor";
-            }
-            renderer->sharedMaterial = copy;
-            any = copy;
+        auto* renderer = surface ? surface->getComponent<engine::MeshRenderer>() : nullptr;
+        if (!renderer || !renderer->sharedMaterial) continue;
+        auto& copy = copies[renderer->sharedMaterial.get()];
+        if (!copy) {
+            copy = renderer->sharedMaterial->clone();
+            copy->shader = "ReflectiveFloor";
         }
+        renderer->sharedMaterial = copy;
+        any = copy;
     }
     return any;
 }

@@ -1,6 +1,5 @@
 #include "content/levels/level_builder.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "content/cars/car_builder.h"
@@ -88,31 +87,14 @@ void buildGrass(Scene& s, Entity& ground, const LevelData& level) {
     }
 }
 
-// The surface driven on, as tiles of about kSurfaceTile metres: a lamp (the car's headlights
-// at night) is shaded only on the tiles it can reach, not over the whole car park.
-constexpr float kSurfaceTile = 10.f;
-
-void buildSurface(Scene& s, Entity& ground, const LevelData& level) {
-    Entity& surface = child(s, "Surface", ground, {0.f, 0.5f, 0.f});
-    const int across = std::max(1, static_cast<int>(std::ceil(level.size.x / kSurfaceTile)));
-    const int along = std::max(1, static_cast<int>(std::ceil(level.size.y / kSurfaceTile)));
-    const float w = level.size.x / static_cast<float>(across);
-    const float l = level.size.y / static_cast<float>(along);
-    const auto tile = std::make_shared<engine::Mesh>(engine::shapes::plane(w, l, 1.f, 2));
-    for (int i = 0; i < across; ++i)
-        for (int j = 0; j < along; ++j) {
-            const Vec3 at{(static_cast<float>(i) + 0.5f) * w - level.size.x * 0.5f, 0.f,
-                          (static_cast<float>(j) + 0.5f) * l - level.size.y * 0.5f};
-            child(s, engine::cat("Tile ", i, " ", j), surface, at)
-                .addComponent<engine::MeshRenderer>(tile, groundMaterial(level.ground));
-        }
-}
-
 void buildGround(Scene& s, Entity& root, const LevelData& level) {
     Entity& ground = child(s, "Ground", root, {0.f, -0.5f, 0.f});
     ground.setTag("Ground");
     addBox(ground, {level.size.x, 1.f, level.size.y}, Vec3(0.f));
-    buildSurface(s, ground, level);
+    Entity& surface = child(s, "Surface", ground, {0.f, 0.5f, 0.f});
+    surface.addComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::shapes::plane(level.size.x, level.size.y, 1.f, 8)),
+        groundMaterial(level.ground));
     buildGrass(s, ground, level);
 }
 
