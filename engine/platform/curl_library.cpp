@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 struct Loaded {
-    CurlLibrary library;
+    CurlLibrary calls;
     bool ok = false;
     std::string error;
 };
@@ -30,7 +30,7 @@ Loaded load() {
         l.error = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
         return l;
     }
-    CurlLibrary& c = l.library;
+    CurlLibrary& c = l.calls;
     std::string& e = l.error;
     const bool all = find(handle, "curl_global_init", c.globalInit, e) &&
                      find(handle, "curl_easy_init", c.easyInit, e) &&
@@ -67,7 +67,7 @@ const Loaded& loaded() {
 
 const CurlLibrary* CurlLibrary::get() {
     const Loaded& l = loaded();
-    return l.ok ? &l.library : nullptr;
+    return l.ok ? &l.calls : nullptr;
 }
 
 const std::string& CurlLibrary::loadError() {
