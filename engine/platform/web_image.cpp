@@ -1,5 +1,7 @@
 #include "engine/platform/web_image.h"
 
+#include <atomic>
+
 #include "engine/platform/http_fetch.h"
 #include "engine/platform/image_decoder.h"
 #include "engine/platform/url_check.h"
@@ -8,9 +10,12 @@
 namespace engine {
 namespace {
 
+std::atomic<bool> gDownloadsStarted{false};
+
 WorkerThread& downloads() {
     HttpFetch::initialise();  // before the workers: see HttpFetch::initialise
     static WorkerThread worker({"web image download", 2});
+    gDownloadsStarted.store(true);
     return worker;
 }
 
@@ -47,7 +52,8 @@ std::shared_ptr<WebImageRequest> WebImage::download(const std::string& url, WebI
 }
 
 bool WebImage::waitIdle(double timeoutSeconds) {
-    return downloads().waitIdle(timeoutSeconds);
+    // Nothing was ever downloaded: no workers (nor network library) to start just to wait.
+    return !gDownloadsStarted.load() || downloads().waitIdle(timeoutSeconds);
 }
 
 }  // namespace engine

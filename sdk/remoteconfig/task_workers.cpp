@@ -1,10 +1,16 @@
 #include "sdk/remoteconfig/task_workers.h"
 
+#include <atomic>
 #include <chrono>
 
 #include "engine/platform/http_fetch.h"
 
 namespace sdk::remoteconfig {
+namespace {
+
+std::atomic<bool> gStarted{false};  // either worker has been made
+
+}  // namespace
 
 engine::WorkerThread& TaskWorkers::io() {
     engine::HttpFetch::initialise();  // before the worker: see HttpFetch::initialise
@@ -17,10 +23,13 @@ engine::WorkerThread& TaskWorkers::io() {
 
 engine::WorkerThread& TaskWorkers::continuations() {
     static engine::WorkerThread worker({"remote config continuations", 1});
+    gStarted.store(true);
     return worker;
 }
 
 bool TaskWorkers::waitIdle(double timeoutSeconds) {
+    // Nothing was ever asked of them: no workers (nor network library) to start just to wait.
+    if (!gStarted.load()) return true;
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
     for (;;) {
