@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
 
 namespace engine {
 namespace {
@@ -57,9 +56,7 @@ Loaded load() {
 }
 
 const Loaded& loaded() {
-    static std::once_flag once;
-    static Loaded l;
-    std::call_once(once, [] { l = load(); });
+    static const Loaded l = load();  // once, whichever thread asks first
     return l;
 }
 
