@@ -7,8 +7,8 @@
 // drawing it over the finished picture, spares a second pass over most of the screen.
 //
 // The texture is the screen's size times resolutionScale (0.35 by default): the mirrored
-// view is a blurred, faded image on the floor, and a third of the pixels keep a night level
-// with its reflection inside the frame budget on a software renderer. Nothing is mirrored
+// view is a blurred, faded image on the floor, and a third of the pixels keeps its pass
+// cheap on a software renderer. Nothing is mirrored
 // when the plane's horizon leaves no floor on the screen.
 
 #include <memory>

@@ -201,8 +201,7 @@ void GlBackend::clearFor(const CameraView& view, const Binding& b) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(b.x, b.y, b.w, b.h);
     glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
     if (view.clear == CameraClear::SolidColor) {
         glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
         bits |= GL_COLOR_BUFFER_BIT;
@@ -242,7 +241,6 @@ void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
     depth->use();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);   // the light's view is not mirrored
@@ -589,7 +587,6 @@ void GlBackend::drawUi(const UiDrawList& list) {
     flat_.set("uFlipV", 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // the y flip turns the quads around: no culling for UI
-    glDisable(GL_STENCIL_TEST);
     // One draw per run of quads that share a texture, all blended: one pipeline state for
     // the whole UI (a software rasteriser compiles a shader variant per state, on the first
     // frame). A full-screen background, where the blend would cost most, is a clear above.
