@@ -85,6 +85,7 @@ void Camera::copyFrom(const Camera& o) {
     orthographicSize = o.orthographicSize;
     cullingMask = o.cullingMask;
     targetTexture = o.targetTexture;
+    mirrorPlane = o.mirrorPlane;
 }
 
 void Camera::render() {

@@ -28,6 +28,10 @@ class Camera : public Component {
     float orthographicSize = 5.f;  // half the view's height, orthographic only
     int cullingMask = ~0;          // entity layers drawn
     std::shared_ptr<RenderTexture> targetTexture;
+    /// A mirror's camera: the mirror's plane (xyz: unit normal on the side it reflects, w:
+    /// offset). What lies flat on it or behind it shows nothing in the mirror and is not
+    /// drawn. Zero for any other camera.
+    Vec4 mirrorPlane{0.f};
 
     /// The enabled camera tagged "MainCamera", else the first enabled camera that draws to
     /// the screen, else nullptr.

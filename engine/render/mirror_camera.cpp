@@ -15,6 +15,19 @@ void placeMirroredCamera(const Camera& main, const Transform& plane, Camera& mir
     Transform& mt = mirror.transform();
     mt.setPosition(pos);
     mt.lookAt(pos + mirrorDir(ct.forward()), mirrorDir(ct.up()));
+    const Vec3 normal = glm::normalize(plane.rotation() * Vec3(0.f, 1.f, 0.f));
+    mirror.mirrorPlane = Vec4(normal, -glm::dot(normal, plane.position()));
+}
+
+bool showsInMirror(const Bounds& local, const Mat4& model, const Vec4& mirrorPlane) {
+    constexpr float kOnTheMirror = 0.02f;  // metres
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                          i & 4 ? local.max.z : local.min.z);
+        const Vec3 world(model * Vec4(corner, 1.f));
+        if (glm::dot(Vec3(mirrorPlane), world) + mirrorPlane.w > kOnTheMirror) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

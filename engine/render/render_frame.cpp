@@ -17,6 +17,7 @@ CameraView CameraView::of(const Camera& c) {
     v.viewport = c.viewport;
     v.cullingMask = c.cullingMask;
     v.target = c.targetTexture;
+    v.mirrorPlane = c.mirrorPlane;
     return v;
 }
 

@@ -26,6 +26,7 @@ struct CameraView {
     Vec4 viewport{0.f, 0.f, 1.f, 1.f};
     int cullingMask = ~0;
     std::shared_ptr<RenderTexture> target;  // null: the screen
+    Vec4 mirrorPlane{0.f};                  // a mirror's camera: its plane (else zero)
 
     static CameraView of(const Camera& camera);
 };

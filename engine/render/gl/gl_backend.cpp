@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/light_reach.h"
+#include "engine/render/mirror_camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader_globals.h"
 #include "engine/render/view_frustum.h"
@@ -35,6 +36,39 @@ bool isFlat(const Bounds& local, const Mat4& model) {
     const float longest = std::max({size.x, size.y, size.z});
     const float shortest = std::min({size.x, size.y, size.z});
     return longest > 1.f && shortest < 0.01f * longest;
+}
+
+// The plane through the middle of a flat surface (xyz: unit normal, w: offset), and half its
+// thickness in metres.
+Vec4 middlePlane(const Bounds& local, const Mat4& model, float& halfThickness) {
+    const Vec3 scale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                     glm::length(Vec3(model[2])));
+    const Vec3 size = local.size() * scale;
+    const int thin = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
+    Vec3 axis(0.f);
+    axis[thin] = 1.f;
+    const Vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(model))) * axis);
+    const Vec3 middle(model * Vec4(local.center(), 1.f));
+    halfThickness = 0.5f * size[thin];
+    return Vec4(normal, -glm::dot(normal, middle));
+}
+
+// What a cell of the screen sees of a flat surface: the patches of its two faces, in one
+// sphere. False when that has no bound.
+bool surfacePatch(const PixelRect& cell, const PixelRect& vp, const Mat4& inverseViewProj,
+                  const Vec4& plane, float halfThickness, BoundingSphere& out) {
+    BoundingSphere top, bottom;
+    if (!planePatch(cell, vp, inverseViewProj, plane - Vec4(0.f, 0.f, 0.f, halfThickness), top) ||
+        !planePatch(cell, vp, inverseViewProj, plane + Vec4(0.f, 0.f, 0.f, halfThickness), bottom))
+        return false;
+    out.center = (top.center + bottom.center) * 0.5f;
+    out.radius =
+        std::max(top.radius, bottom.radius) + 0.5f * glm::distance(top.center, bottom.center);
+    return true;
+}
+
+PixelRect rectOf(int x, int y, int w, int h) {
+    return {x, y, x + w, y + h};
 }
 
 // A spot's soft edge, from its cone's cosine to 35 % of the way to its axis, as the plane
@@ -355,17 +389,29 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
     // Large or flat surfaces (the ground and its tiles) go last among the opaque ones: what
     // stands on them hides their pixels before they are shaded.
     // What lies wholly outside the camera's view (or beyond its far plane) is not drawn.
-    const ViewFrustum frustum(view.projection * view.view);
+    const Mat4 viewProj = view.projection * view.view;
+    const ViewFrustum frustum(viewProj);
+    const PixelRect viewport = rectOf(current_.x, current_.y, current_.w, current_.h);
+    const bool mirror = view.mirrorPlane != Vec4(0.f);
     sorted_.clear();
     for (const DrawItem& item : scene.items) {
         if (item.material->isTransparent() != transparent) continue;
         if (!((view.cullingMask >> (item.layer & 31)) & 1)) continue;
         const Bounds& local = meshes_.get(item.mesh).bounds;
+        if (mirror && !showsInMirror(local, item.model, view.mirrorPlane)) continue;
         const BoundingSphere bounds = BoundingSphere::around(local, item.model);
         if (!frustum.mayContain(bounds)) continue;
+        if (drawingInto_ && !drawingInto_->drawnEverywhere)
+            drawingInto_->drawn.push_back(projectedRect(local, item.model, viewProj, viewport));
         const float dist = glm::distance(bounds.center, view.position);
-        const bool last = !transparent && (bounds.radius > 15.f || isFlat(local, item.model));
-        sorted_.push_back({last ? dist + 1e6f : dist, &item, variantOf(item, bounds, view)});
+        const bool flat = !transparent && isFlat(local, item.model);
+        const bool last = flat || (!transparent && bounds.radius > 15.f);
+        const float order = last ? dist + 1e6f : dist;
+        const int variant = variantOf(item, bounds, view);
+        if (flat && (variant & (kLamps | kManyLamps | kReflect)))
+            queueFlatSurface(item, local, bounds, order, variant, view, viewProj);
+        else
+            sorted_.push_back({order, &item, variant, {}});
     }
     if (transparent)
         std::sort(sorted_.begin(), sorted_.end(),
@@ -374,11 +420,21 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
         std::sort(sorted_.begin(), sorted_.end(),
                   [](const Queued& a, const Queued& b) { return a.order < b.order; });
     // One program at a time; each variant gets the camera's values once.
+    bool scissored = false;
     for (int variant = 0; variant < kVariants; ++variant) {
         GlProgram* p = nullptr;
         int used = 0;
-        for (const auto& [order, item, itemVariant] : sorted_) {
+        for (const auto& [order, item, itemVariant, scissor] : sorted_) {
             if (itemVariant != variant) continue;
+            if (scissored != !scissor.empty()) {
+                scissored = !scissor.empty();
+                if (scissored)
+                    glEnable(GL_SCISSOR_TEST);
+                else
+                    glDisable(GL_SCISSOR_TEST);
+            }
+            if (scissored)
+                glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
             if (!p) {
                 used = variant;
                 p = litProgram(used);
@@ -390,7 +446,75 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
             drawItem(*p, *item);
         }
     }
+    if (scissored) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+bool GlBackend::reflectionRects(const Material& floor, const CameraView& view,
+                                std::vector<PixelRect>& out) {
+    out.clear();
+    const TextureRef t = reflectionOf(floor, view);
+    if (!t.target) return false;
+    const GlTarget& mirror = targets_.get(t.target);
+    if (mirror.drawnEverywhere) return false;
+    // The floor reads the picture where its pixel lies in the viewport, mirrored left to
+    // right; a texel or two of margin for the filtering.
+    const float sx = static_cast<float>(current_.w) / static_cast<float>(std::max(mirror.width, 1));
+    const float sy =
+        static_cast<float>(current_.h) / static_cast<float>(std::max(mirror.height, 1));
+    const int mx = static_cast<int>(std::ceil(2.f * sx)) + 1;
+    const int my = static_cast<int>(std::ceil(2.f * sy)) + 1;
+    for (const PixelRect& r : mirror.drawn) {
+        if (r.empty()) continue;
+        out.push_back(
+            {current_.x + current_.w - static_cast<int>(static_cast<float>(r.x1) * sx) - mx,
+             current_.y + static_cast<int>(static_cast<float>(r.y0) * sy) - my,
+             current_.x + current_.w - static_cast<int>(static_cast<float>(r.x0) * sx) + mx,
+             current_.y + static_cast<int>(static_cast<float>(r.y1) * sy) + my});
+    }
+    return true;
+}
+
+void GlBackend::queueFlatSurface(const DrawItem& item, const Bounds& local,
+                                 const BoundingSphere& bounds, float order, int variant,
+                                 const CameraView& view, const Mat4& viewProj) {
+    const PixelRect viewport = rectOf(current_.x, current_.y, current_.w, current_.h);
+    const PixelRect onScreen = projectedRect(bounds, viewProj, viewport);
+    // Each piece is one more draw: only a surface covering much of the view is worth cutting.
+    if (onScreen.area() * 8 < viewport.area()) {
+        sorted_.push_back({order, &item, variant, {}});
+        return;
+    }
+    const int lampBits = variant & (kLamps | kManyLamps);
+    const bool reflectAnywhere =
+        (variant & kReflect) && !reflectionRects(*item.material, view, reflected_);
+    float halfThickness = 0.f;
+    const Vec4 plane = middlePlane(local, item.model, halfThickness);
+    const Mat4 inverseViewProj = glm::inverse(viewProj);
+    auto bitsOf = [&](const PixelRect& cell) {
+        int bits = 0;
+        if (lampBits) {
+            BoundingSphere patch;
+            if (!surfacePatch(cell, viewport, inverseViewProj, plane, halfThickness, patch) ||
+                litByLamps(patch))
+                bits |= lampBits;
+        }
+        if (variant & kReflect)
+            if (reflectAnywhere ||
+                std::any_of(reflected_.begin(), reflected_.end(),
+                            [&](const PixelRect& r) { return r.overlaps(cell); }))
+                bits |= kReflect;
+        return bits;
+    };
+    // Cells of about 160 × 120 pixels: fine enough to follow a headlight's beam on the floor.
+    const int cols = std::max(1, (onScreen.x1 - onScreen.x0) / 160);
+    const int rows = std::max(1, (onScreen.y1 - onScreen.y0) / 120);
+    const std::vector<ScreenRegion> pieces = screenRegions(onScreen, cols, rows, bitsOf);
+    const int cheap = variant & ~(kLamps | kManyLamps | kReflect);
+    for (const ScreenRegion& piece : pieces)
+        sorted_.push_back(
+            {order, &item, cheap | piece.bits,
+             pieces.size() == 1 && piece.rect == viewport ? PixelRect{} : piece.rect});
 }
 
 void GlBackend::drawSky(const CameraView& view) {
@@ -481,6 +605,14 @@ void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
     bind(b);
     if (!view.target) screenTouched_ = true;
     clearFor(view, b);
+    // A render texture cleared to nothing keeps a note of where its render draws.
+    drawingInto_ = view.target ? &targets_.get(view.target) : nullptr;
+    if (drawingInto_ && view.clear != CameraClear::Nothing) {
+        drawingInto_->drawn.clear();
+        drawingInto_->drawnEverywhere =
+            !(view.clear == CameraClear::SolidColor && view.clearColor.a <= 0.f) ||
+            !scene.particles.empty();
+    }
     if (view.clear == CameraClear::Skybox) drawSky(view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

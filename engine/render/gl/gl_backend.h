@@ -17,6 +17,7 @@
 #include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/screen_regions.h"
 #include "engine/render/view_frustum.h"
 
 namespace engine {
@@ -79,6 +80,14 @@ class GlBackend : public RenderBackend {
     void setFrameUniforms(GlProgram& p, const CameraView& view, int lamps);
     void gatherLamps(const CameraView& view, const SceneFrame& scene);
     void drawItems(const CameraView& view, const SceneFrame& scene, bool transparent);
+    /// Queues a large flat surface in screen pieces, each without the lamps or the reflection
+    /// where they add nothing to its pixels; whole when that saves nothing.
+    void queueFlatSurface(const DrawItem& item, const Bounds& local, const BoundingSphere& bounds,
+                          float order, int variant, const CameraView& view, const Mat4& viewProj);
+    /// Where, in the current viewport's pixels, the reflection a floor shows has something;
+    /// false when it may be anywhere.
+    bool reflectionRects(const Material& floor, const CameraView& view,
+                         std::vector<PixelRect>& out);
     void drawItem(GlProgram& p, const DrawItem& item);
     void drawSky(const CameraView& view);
     void drawParticles(const CameraView& view, const SceneFrame& scene);
@@ -116,8 +125,11 @@ class GlBackend : public RenderBackend {
         float order;  // drawItems' order: the distance (large opaque surfaces last)
         const DrawItem* item;
         int variant;
+        PixelRect scissor;  // empty: the whole viewport
     };
     std::vector<Queued> sorted_;
+    std::vector<PixelRect> reflected_;
+    GlTarget* drawingInto_ = nullptr;  // the render texture the current camera draws into
 
     int width_ = 0;
     int height_ = 0;

@@ -8,7 +8,7 @@ GlRenderTargets::~GlRenderTargets() {
     for (auto& [id, e] : entries_) release(e.gl);
 }
 
-const GlTarget& GlRenderTargets::get(const std::shared_ptr<RenderTexture>& tex) {
+GlTarget& GlRenderTargets::get(const std::shared_ptr<RenderTexture>& tex) {
     auto [it, fresh] = entries_.try_emplace(tex->id());
     Entry& e = it->second;
     if (!fresh) return e.gl;
