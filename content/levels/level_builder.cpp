@@ -33,8 +33,12 @@ Entity& child(Scene& s, const std::string& name, Entity& parent, const Vec3& at,
     return e;
 }
 
-void addLook(Entity& e, std::shared_ptr<engine::Mesh> mesh) {
-    if (mesh) e.addComponent<engine::MeshRenderer>(std::move(mesh), levelMaterial());
+// Paint and ground lie on what carries them: their shadows would fall within a centimetre of
+// them, hidden, and drawing them into the sun's shadow map would fill it for nothing.
+void addLook(Entity& e, std::shared_ptr<engine::Mesh> mesh, bool castsShadows = true) {
+    if (mesh)
+        e.addComponent<engine::MeshRenderer>(std::move(mesh), levelMaterial()).castShadows =
+            castsShadows;
 }
 
 Vec3 placeOf(const LevelPose& p) {
@@ -83,7 +87,8 @@ void buildGrass(Scene& s, Entity& ground, const LevelData& level) {
         Entity& e = child(s, strip.name, grass, {strip.x, 0.f, strip.z});
         e.addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::shapes::plane(
                                                  strip.width, strip.length, 1.f, 6)),
-                                             grassMaterial());
+                                             grassMaterial())
+            .castShadows = false;
     }
 }
 
@@ -92,9 +97,11 @@ void buildGround(Scene& s, Entity& root, const LevelData& level) {
     ground.setTag("Ground");
     addBox(ground, {level.size.x, 1.f, level.size.y}, Vec3(0.f));
     Entity& surface = child(s, "Surface", ground, {0.f, 0.5f, 0.f});
-    surface.addComponent<engine::MeshRenderer>(
-        std::make_shared<engine::Mesh>(engine::shapes::plane(level.size.x, level.size.y, 1.f, 8)),
-        groundMaterial(level.ground));
+    surface
+        .addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::shapes::plane(
+                                                level.size.x, level.size.y, 1.f, 8)),
+                                            groundMaterial(level.ground))
+        .castShadows = false;
     buildGrass(s, ground, level);
 }
 
@@ -151,7 +158,7 @@ void buildBay(Scene& s, Entity& root, const ParkingBay& bay, const std::string& 
     Entity& e = child(s, name, root, placeOf(bay.pose), bay.pose.heading);
     engine::MeshBuilder paint;
     addBayPaint(paint, bay);
-    addLook(e, paint.build());
+    addLook(e, paint.build(), false);
     Entity& target = child(s, "Target", e, {0.f, 0.05f, 0.f});
     target.setTag("Comple");
     addBox(target, {bay.target.x, kTargetHeight, bay.target.y}, {0.f, kTargetHeight * 0.5f, 0.f},
@@ -159,11 +166,12 @@ void buildBay(Scene& s, Entity& root, const ParkingBay& bay, const std::string& 
 }
 
 template <class Items, class Add>
-void buildPainted(Scene& s, Entity& root, const char* name, const Items& items, Add add) {
+void buildPainted(Scene& s, Entity& root, const char* name, const Items& items, Add add,
+                  bool castsShadows) {
     if (items.empty()) return;
     engine::MeshBuilder b;
     for (const auto& item : items) add(b, item);
-    addLook(child(s, name, root, Vec3(0.f)), b.build());
+    addLook(child(s, name, root, Vec3(0.f)), b.build(), castsShadows);
 }
 
 Entity& refusedRoot(Scene& s, Entity* parent, const std::string& name, const std::string& mode,
@@ -190,8 +198,8 @@ Entity& buildLevelRoot(Scene& s, const LevelData& level, Entity* parent, const s
     buildBay(s, root, level.bay, "ParkingBay");
     for (std::size_t i = 0; i < level.bays.size(); ++i)
         buildBay(s, root, level.bays[i], engine::cat("ParkingBay ", i + 2));
-    buildPainted(s, root, "Markings", level.markings, addMarking);
-    buildPainted(s, root, "Decoration", level.decoration, addDecoration);
+    buildPainted(s, root, "Markings", level.markings, addMarking, false);
+    buildPainted(s, root, "Decoration", level.decoration, addDecoration, true);
     return root;
 }
 

@@ -22,4 +22,41 @@ bool lightReaches(const LightItem& lamp, const BoundingSphere& s) {
     return cosHalf * across - sinHalf * along <= s.radius;
 }
 
+namespace {
+
+// How far a metre reaches along each axis of an orthographic view-projection.
+Vec3 unitsPerMetre(const Mat4& m) {
+    auto row = [&](int r) { return Vec3(m[0][r], m[1][r], m[2][r]); };
+    return {glm::length(row(0)), glm::length(row(1)), glm::length(row(2))};
+}
+
+}  // namespace
+
+ShadowFootprint::ShadowFootprint(const Bounds& local, const Mat4& model,
+                                 const Mat4& shadowViewProj) {
+    const Mat4 m = shadowViewProj * model;
+    lo_ = Vec2(1e30f);
+    hi_ = Vec2(-1e30f);
+    nearest_ = 1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 p(m * Vec4(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                              i & 4 ? local.max.z : local.min.z, 1.f));
+        lo_ = glm::min(lo_, Vec2(p));
+        hi_ = glm::max(hi_, Vec2(p));
+        nearest_ = std::min(nearest_, p.z);
+    }
+}
+
+bool ShadowFootprint::mayShadow(const BoundingSphere& receiver, const Mat4& shadowViewProj,
+                                float margin) const {
+    const Vec3 c(shadowViewProj * Vec4(receiver.center, 1.f));
+    const Vec3 units = unitsPerMetre(shadowViewProj);
+    const Vec3 r = units * receiver.radius;
+    const Vec2 widen = Vec2(units) * margin;
+    // Depth grows away from the sun: a receiver wholly nearer the sun than the caster is lit.
+    return c.x + r.x >= lo_.x - widen.x && c.x - r.x <= hi_.x + widen.x &&
+           c.y + r.y >= lo_.y - widen.y && c.y - r.y <= hi_.y + widen.y &&
+           c.z + r.z >= nearest_ - units.z * margin;
+}
+
 }  // namespace engine

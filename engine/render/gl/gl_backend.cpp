@@ -160,6 +160,14 @@ bool GlBackend::litByLamps(const BoundingSphere& s) const {
     return false;
 }
 
+bool GlBackend::shadowedByCasters(const BoundingSphere& s, const DrawItem* receiver) const {
+    // Half a metre more on each caster: the shadow map's filtering and its depth bias reach
+    // a few texels past the shadow's true edge.
+    for (const auto& [item, footprint] : casters_)
+        if (item != receiver && footprint.mayShadow(s, sun_.shadowVP, 0.5f)) return true;
+    return false;
+}
+
 // A reflective floor shows its reflection when one was rendered for it, and not in the view
 // that renders it.
 TextureRef GlBackend::reflectionOf(const Material& m, const CameraView& view) const {
@@ -267,6 +275,7 @@ GlBackend::SunSetup GlBackend::prepareSun(const SceneFrame& scene) {
 }
 
 void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
+    casters_.clear();
     if (!sun.shadows) return;
     GlProgram* depth =
         extraProgram(depth_, depthFailed_, "depth", glsl::kDepthVertex, glsl::kDepthFragment);
@@ -289,6 +298,7 @@ void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
         if (!item.castShadows || item.material->isTransparent()) continue;
         const GlMesh& m = meshes_.get(item.mesh);
         if (!box.mayContain(BoundingSphere::around(m.bounds, item.model))) continue;
+        casters_.push_back({&item, ShadowFootprint(m.bounds, item.model, sun.shadowVP)});
         depth_.set("uMVP", sun.shadowVP * item.model);
         glBindVertexArray(m.vao);
         glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -408,7 +418,7 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
         const bool last = flat || (!transparent && bounds.radius > 15.f);
         const float order = last ? dist + 1e6f : dist;
         const int variant = variantOf(item, bounds, view);
-        if (flat && (variant & (kLamps | kManyLamps | kReflect)))
+        if (flat && (variant & kSplitBits))
             queueFlatSurface(item, local, bounds, order, variant, view, viewProj);
         else
             sorted_.push_back({order, &item, variant, {}});
@@ -493,11 +503,14 @@ void GlBackend::queueFlatSurface(const DrawItem& item, const Bounds& local,
     const Mat4 inverseViewProj = glm::inverse(viewProj);
     auto bitsOf = [&](const PixelRect& cell) {
         int bits = 0;
-        if (lampBits) {
+        if (lampBits || (variant & kShadows)) {
             BoundingSphere patch;
-            if (!surfacePatch(cell, viewport, inverseViewProj, plane, halfThickness, patch) ||
-                litByLamps(patch))
-                bits |= lampBits;
+            if (!surfacePatch(cell, viewport, inverseViewProj, plane, halfThickness, patch)) {
+                bits |= lampBits | (variant & kShadows);
+            } else {
+                if (lampBits && litByLamps(patch)) bits |= lampBits;
+                if ((variant & kShadows) && shadowedByCasters(patch, &item)) bits |= kShadows;
+            }
         }
         if (variant & kReflect)
             if (reflectAnywhere ||
@@ -510,7 +523,7 @@ void GlBackend::queueFlatSurface(const DrawItem& item, const Bounds& local,
     const int cols = std::max(1, (onScreen.x1 - onScreen.x0) / 160);
     const int rows = std::max(1, (onScreen.y1 - onScreen.y0) / 120);
     const std::vector<ScreenRegion> pieces = screenRegions(onScreen, cols, rows, bitsOf);
-    const int cheap = variant & ~(kLamps | kManyLamps | kReflect);
+    const int cheap = variant & ~kSplitBits;
     for (const ScreenRegion& piece : pieces)
         sorted_.push_back(
             {order, &item, cheap | piece.bits,

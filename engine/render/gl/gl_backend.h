@@ -16,6 +16,7 @@
 #include "engine/render/gl/gl_render_targets.h"
 #include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/light_reach.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/screen_regions.h"
 #include "engine/render/view_frustum.h"
@@ -74,14 +75,17 @@ class GlBackend : public RenderBackend {
     /// Makes the shadow map at the settings' size; false (logged once) when it cannot.
     bool shadowMapReady();
     bool litByLamps(const BoundingSphere& s) const;
+    /// Whether the shadow of anything drawn into this frame's shadow map (but the receiver
+    /// itself) may fall inside the sphere.
+    bool shadowedByCasters(const BoundingSphere& s, const DrawItem* receiver) const;
     TextureRef reflectionOf(const Material& m, const CameraView& view) const;
     int variantOf(const DrawItem& item, const BoundingSphere& bounds, const CameraView& view) const;
     void bindReflection(GlProgram& p, const Material& floor, const CameraView& view);
     void setFrameUniforms(GlProgram& p, const CameraView& view, int lamps);
     void gatherLamps(const CameraView& view, const SceneFrame& scene);
     void drawItems(const CameraView& view, const SceneFrame& scene, bool transparent);
-    /// Queues a large flat surface in screen pieces, each without the lamps or the reflection
-    /// where they add nothing to its pixels; whole when that saves nothing.
+    /// Queues a large flat surface in screen pieces, each without the lamps, the sun's shadow
+    /// or the reflection where they add nothing to its pixels; whole when that saves nothing.
     void queueFlatSurface(const DrawItem& item, const Bounds& local, const BoundingSphere& bounds,
                           float order, int variant, const CameraView& view, const Mat4& viewProj);
     /// Where, in the current viewport's pixels, the reflection a floor shows has something;
@@ -102,6 +106,8 @@ class GlBackend : public RenderBackend {
     static constexpr int kReflect = 8;    // a floor showing its reflection
     static constexpr int kShadows = 16;   // the sun's shadow falls on it
     static constexpr int kVariants = 32;
+    // What a large flat surface is cut into pieces for (the pieces without them are cheaper).
+    static constexpr int kSplitBits = kLamps | kManyLamps | kReflect | kShadows;
     std::unique_ptr<GlProgram> lit_[kVariants];
     bool litFailed_[kVariants] = {};
     int lampCount_ = 0;
@@ -129,6 +135,11 @@ class GlBackend : public RenderBackend {
     };
     std::vector<Queued> sorted_;
     std::vector<PixelRect> reflected_;
+    struct Caster {
+        const DrawItem* item;
+        ShadowFootprint footprint;
+    };
+    std::vector<Caster> casters_;      // what this frame's shadow map holds
     GlTarget* drawingInto_ = nullptr;  // the render texture the current camera draws into
 
     int width_ = 0;

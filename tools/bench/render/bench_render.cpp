@@ -5,13 +5,14 @@
 //
 // Prints, at 1280×720, the median and 95th-percentile frame time of an empty frame (clear
 // and present only: the floor), of the scene (the test drive when it exists, else the
-// render sample) and of a night level with its headlights and the floor reflection, and
-// the time from process start to the first presented frame: of the
-// game (`parkade --frames 1`) and of an empty window (this benchmark started again as a
-// child that opens the window and presents one cleared frame), each started afresh several
-// times. The game runs on simulated time, 1/60 s a frame, so that every run draws the same
-// pictures whatever the machine's speed. `--only empty|scene|night|start` runs one of those and
-// prints its line alone, so that two builds or settings can be compared in alternating runs.
+// render sample), of a night level with its headlights and the floor reflection and of the
+// same level by day with the sun's shadows, and the time from process start to the first
+// presented frame: of the game (`parkade --frames 1`) and of an empty window (this benchmark
+// started again as a child that opens the window and presents one cleared frame), each
+// started afresh several times. The game runs on simulated time, 1/60 s a frame, so that
+// every run draws the same pictures whatever the machine's speed.
+// `--only empty|scene|night|day|start` runs one of those and prints its line alone, so that
+// two builds or settings can be compared in alternating runs.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,18 +87,20 @@ std::vector<double> runWindow(const std::string& scene, int frames, bool empty, 
         all.end());
 }
 
-// A night level of the "Modern" mode with its headlights and the floor reflection: level 1
-// with the night marker at -2 (a night level is the marker + 3).
-std::vector<double> runNightLevel(int frames) {
-    const std::string file = "/tmp/parkade-bench-night.con";
+// Level 1 of the "Modern" mode, with its floor reflection: at night with its headlights (the
+// night marker at -2: a night level is the marker + 3), or by day with the sun's shadows.
+std::vector<double> runLevel(int frames, bool night) {
+    const std::string file = "/tmp/parkade-bench-level-" + std::to_string(getpid()) + ".con";
     if (std::FILE* f = std::fopen(file.c_str(), "w")) {
-        std::fputs(
-            "pref string thisModeSelected Modern\npref int CurrentLevelNumber -2\n"
-            "set field MenuManager.levelselectionnumber 1\nscene Gameplay\n",
-            f);
+        std::fprintf(f,
+                     "pref string thisModeSelected Modern\npref int CurrentLevelNumber %d\n"
+                     "set field MenuManager.levelselectionnumber 1\nscene Gameplay\n",
+                     night ? -2 : 0);
         std::fclose(f);
     }
-    return runWindow("MainMenu", frames, false, 60, nullptr, file);
+    std::vector<double> times = runWindow("MainMenu", frames, false, 60, nullptr, file);
+    std::filesystem::remove(file);
+    return times;
 }
 
 // Milliseconds from fork to the first presented frame of a fresh parkade (scene empty: of
@@ -165,8 +168,12 @@ int main(int argc, char** argv) {
         std::printf("%-26s %10.2f %10.2f\n", scene.c_str(), full.median, full.p95);
     }
     if (wanted("night")) {
-        const Stats night = stats(runNightLevel(frames));
+        const Stats night = stats(runLevel(frames, true));
         std::printf("%-26s %10.2f %10.2f\n", "night level, reflection", night.median, night.p95);
+    }
+    if (wanted("day")) {
+        const Stats day = stats(runLevel(frames, false));
+        std::printf("%-26s %10.2f %10.2f\n", "day level, shadows", day.median, day.p95);
     }
     if (wanted("start")) {
         std::vector<double> starts, emptyStarts;
