@@ -53,7 +53,10 @@ WindowSession::~WindowSession() {
     if (!session_.startError().empty()) return;  // the game never started: no engine
     if (auto* in = session_.engine().module<engine::InputModule>()) in->setSource(nullptr);
     // GL objects go while the context is still there.
-    if (auto* r = session_.engine().module<engine::RenderModule>()) r->setBackend(nullptr);
+    if (auto* r = session_.engine().module<engine::RenderModule>()) {
+        r->setBeforeDrawing(nullptr);
+        r->setBackend(nullptr);
+    }
     input_.reset();
     window_.reset();
 }
@@ -89,7 +92,9 @@ bool WindowSession::openWindow() {
         else
             engine::Log::warning("The driver cannot count fragments");
     }
-    session_.engine().module<engine::RenderModule>()->setBackend(std::move(backend));
+    auto* render = session_.engine().module<engine::RenderModule>();
+    render->setBackend(std::move(backend));
+    render->setBeforeDrawing([this] { presentPending(); });
     engine::Log::info(
         "Window open: " + window_->rendererName() + (window_->vsync() ? ", vsync" : "") +
         (window_->samples() > 0 ? ", " + std::to_string(window_->samples()) + "x multisampling"
@@ -185,6 +190,12 @@ bool WindowSession::saveScreenshot() {
     return true;
 }
 
+void WindowSession::presentPending() {
+    if (!framePending_) return;
+    framePending_ = false;
+    window_->swap();
+}
+
 void WindowSession::present(bool last) {
     if (last && !session_.options().screenshot.empty()) screenshotFailed_ = !saveScreenshot();
     window_->swap();
@@ -228,7 +239,15 @@ bool WindowSession::step() {
     // A frame that would show the same picture is not drawn; the window keeps the last one.
     auto* render = e.module<engine::RenderModule>();
     const bool drawn = !(render && render->lastFrameSkipped());
-    if (drawn) present(last);
+    // A drawn frame is handed to the driver now and shown when the next frame is about to
+    // draw: the driver's threads draw it while the game updates. The first frame and the
+    // last are shown at once.
+    if (drawn && (last || emptyFrames_ || firstPresentNanos_ == 0)) {
+        present(last);
+    } else if (drawn) {
+        glFlush();
+        framePending_ = true;
+    }
     drawnLast_ = drawn;
     ++framesRun_;
     const auto end = std::chrono::steady_clock::now();

@@ -43,7 +43,7 @@ class WindowSession {
     int run();
 
     /// Seconds each frame of a run with a frame count took from the start of its step to its
-    /// present (benchmarks).
+    /// end: the frame drawn and handed to the driver, the one before it shown (benchmarks).
     const std::vector<double>& frameSeconds() const { return frameSeconds_; }
     /// Process-wide monotonic time of the first present, in nanoseconds (0 before it).
     long long firstPresentNanos() const { return firstPresentNanos_; }
@@ -64,6 +64,8 @@ class WindowSession {
     /// Queues the lines of --console FILE in the open console.
     void typeConsoleFile();
     void present(bool last);
+    /// Shows the frame handed to the driver last, if it is not shown yet.
+    void presentPending();
     void openAudio();
     bool saveScreenshot();
 
@@ -87,7 +89,8 @@ class WindowSession {
     engine::GlBackend* countingBackend_ = nullptr;  // set with $PARKADE_COUNT_FRAGMENTS
     double fragmentsCounted_ = 0.0;
     int framesCounted_ = 0;
-    bool drawnLast_ = true;                    // the last frame was drawn and presented
+    bool drawnLast_ = true;                    // the last frame was drawn
+    bool framePending_ = false;                // drawn, handed to the driver, not shown yet
     engine::SdlAudioDevice* audio_ = nullptr;  // owned by the audio module
 };
 

@@ -90,6 +90,12 @@ bool RenderModule::pictureUnchanged(const std::vector<Camera*>& cameras) const {
 }
 
 void RenderModule::render(Engine& engine) {
+    insideFrame_ = true;
+    renderFrame(engine);
+    insideFrame_ = false;
+}
+
+void RenderModule::renderFrame(Engine& engine) {
     ++frames_;
     camerasLastFrame_ = 0;
     skipped_ = false;
@@ -107,6 +113,7 @@ void RenderModule::render(Engine& engine) {
         FontLibrary::endFrame();
         screenCovered_ = UiOcclusion::cull(
             ui_, Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+        beforeDrawing();
         skipped_ = skipUnchanged_ && pictureUnchanged(cameras);
         if (!skipped_) backend_->beginFrame(Screen::width(), Screen::height());
     }
@@ -129,6 +136,7 @@ void RenderModule::renderCameraNow(Camera& camera) {
         return;
     }
     const bool draws = drawing() && heldBack_ == 0 && !skipped_;
+    if (draws && !insideFrame_) beforeDrawing();  // the frame's own call came before
     if (draws) backend_->pushTarget();
     renderCamera(camera, false);
     if (draws) backend_->popTarget();

@@ -12,6 +12,7 @@
 // same as the last one drawn is not drawn at all: lastFrameSkipped() tells the window not
 // to present it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,6 +48,11 @@ class RenderModule : public EngineModule {
     void invalidate() { lastDrawn_.reset(); }
     /// True when the last frame drew nothing because its picture was unchanged.
     bool lastFrameSkipped() const { return skipped_; }
+    /// Called before anything is drawn into the picture (the frame's cameras and UI, or a
+    /// camera rendered on demand), also when the frame turns out to be skipped: a window
+    /// that has not shown its last frame yet shows it there, having let the driver draw it
+    /// while the game updated.
+    void setBeforeDrawing(std::function<void()> call) { beforeDrawing_ = std::move(call); }
 
     /// Frames rendered so far; cameras rendered in the last frame.
     std::uint64_t framesRendered() const { return frames_; }
@@ -55,6 +61,12 @@ class RenderModule : public EngineModule {
     const UiDrawList& uiLastFrame() const { return ui_; }
 
   private:
+    void renderFrame(Engine& engine);
+    void beforeDrawing() {
+        if (beforeDrawing_) beforeDrawing_();
+    }
+    std::function<void()> beforeDrawing_;
+    bool insideFrame_ = false;
     struct DrawnPicture {
         int width = 0;
         int height = 0;

@@ -112,6 +112,33 @@ TEST_F(RenderModuleTest, AHookRendersBeforeItsCameraSoThatTheCameraCanShowWhatIt
     EXPECT_EQ(backend->views[1].target, nullptr) << "then the camera, to the screen";
 }
 
+TEST_F(RenderModuleTest, TheWindowShowsItsLastFrameBeforeAnythingIsDrawnEvenInASkippedFrame) {
+    Camera& main = camera("Main", 0.f);
+    Camera& mirror = camera("Mirror", 0.f);
+    mirror.setEnabled(false);
+    mirror.targetTexture = std::make_shared<RenderTexture>();
+    auto& hook = main.entity().addComponent<MirrorFirstHook>();
+    hook.journal = &journal;
+    hook.mirror = &mirror;
+    module->setBeforeDrawing([&] { journal.push_back("show last"); });
+    frame();
+    const std::vector<std::string> drawn = {"show last", "begin",     "pre:Main", "camera",
+                                            "camera",    "post:Main", "end"};
+    EXPECT_EQ(journal, drawn);
+    // A camera rendered on demand outside the frame shows it first too.
+    journal.clear();
+    mirror.render();
+    EXPECT_EQ(journal, (std::vector<std::string>{"show last", "camera"}));
+    // A frame that draws nothing (no camera shows, the UI is unchanged) still shows it.
+    main.setEnabled(false);
+    module->setSkipUnchangedFrames(true);
+    frame();
+    journal.clear();
+    frame();
+    ASSERT_TRUE(module->lastFrameSkipped());
+    EXPECT_EQ(journal, std::vector<std::string>{"show last"});
+}
+
 TEST_F(RenderModuleTest, TheSceneHoldsWhatIsEnabledAndDrawable) {
     camera("Main", 0.f);
     auto mesh = std::make_shared<Mesh>(shapes::box());
