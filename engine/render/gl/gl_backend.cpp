@@ -594,7 +594,6 @@ void GlBackend::drawParticles(const CameraView& view, const SceneFrame& scene) {
         }
     flat_.use();
     flat_.set("uMVP", view.projection * view.view);
-    flat_.set("uFlipV", 0);
     glBindTexture(GL_TEXTURE_2D, textures_->white());
     glDisable(GL_CULL_FACE);
     flatBatch_->draw(scratch_, 0, scratch_.size());
@@ -663,13 +662,14 @@ void GlBackend::drawImmediate(const ImmediateBatch& batch) {
         FlatVertex q[4];
         for (int k = 0; k < 4; ++k) {
             const ImmediateVertex& v = batch.vertices[i + static_cast<std::size_t>(k)];
-            q[k] = FlatVertex{v.position, v.uv, v.color * tint};
+            // A picture's rows start at the top, GL's at the bottom.
+            const Vec2 uv = flip ? Vec2(v.uv.x, 1.f - v.uv.y) : v.uv;
+            q[k] = FlatVertex{v.position, uv, v.color * tint};
         }
         GlFlatBatch::quad(scratch_, q[0], q[1], q[2], q[3]);
     }
     flat_.use();
     flat_.set("uMVP", batch.projection * batch.modelView);
-    flat_.set("uFlipV", flip ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, tex);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -729,7 +729,6 @@ void GlBackend::drawUi(const UiDrawList& list) {
     flat_.use();
     flat_.set("uMVP", glm::orthoRH_NO(0.f, static_cast<float>(width_), static_cast<float>(height_),
                                       0.f, -1.f, 1.f));
-    flat_.set("uFlipV", 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // the y flip turns the quads around: no culling for UI
     // One draw per run of quads that share a texture, all blended: one pipeline state for

@@ -210,11 +210,7 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 oColor;
 uniform sampler2D uTex;
-uniform int uFlipV;
-void main() {
-    vec2 uv = uFlipV == 1 ? vec2(vUv.x, 1.0 - vUv.y) : vUv;
-    oColor = texture(uTex, uv) * vColor;
-}
+void main() { oColor = texture(uTex, vUv) * vColor; }
 )";
 
 }  // namespace engine::glsl
