@@ -8,10 +8,13 @@
 // machine). Per case it prints the time from start to the first presented frame (median of
 // three starts), the resident memory 10 s after start, the CPU the process used from 2 s to
 // 12 s (per cent of one core: the render threads count) and the median and 95th percentile
-// of the frame time (the work of a frame, start to present, without the pacer's wait), the
-// frames run and drawn (a frame whose picture did not change is not drawn), and from a
-// further run in which the driver counts them and every frame is drawn: the fragments
-// shaded per frame (in full 1280x720 screens) and that run's median frame time. -1: not
+// of the frame time (a frame's step on the game's thread without the pacer's wait: its
+// update, the wait for the driver to finish drawing the frame before it, and its own drawing
+// commands; the driver's threads draw it while the next step updates), the frames run and
+// drawn (a frame whose picture did not change is not drawn), and from a further run in which
+// the driver counts them and every frame is drawn: the fragments shaded per frame (in full
+// 1280x720 screens) and that run's median frame time (counting waits for each frame's
+// drawing to finish within its own step). -1: not
 // measured (the bare window shades nothing). The last lines give the targets as ratios of
 // this run; the peer's menu CPU is the 33-38 % measured once beside the game.
 
