@@ -210,6 +210,7 @@ void GlBackend::beginFrame(int width, int height) {
     sunPrepared_ = false;
     screenTouched_ = false;
     drawCalls_ = 0;
+    drawingInto_ = nullptr;
     targetStack_.clear();
     current_ = Binding{0, 0, 0, width_, height_};
     bind(current_);
@@ -652,6 +653,9 @@ void GlBackend::renderCamera(const CameraView& view, const SceneFrame& scene) {
 
 void GlBackend::drawImmediate(const ImmediateBatch& batch) {
     if (batch.vertices.empty()) return;
+    // Quads drawn into a render texture (from a camera hook) are not kept track of: it may
+    // show something anywhere.
+    if (drawingInto_ && current_.fbo == drawingInto_->fbo) drawingInto_->drawnEverywhere = true;
     const Material* mat = batch.material;
     const Vec4 tint = mat ? mat->color() : Vec4(1.f);
     bool flip = false;
