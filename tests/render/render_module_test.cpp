@@ -95,14 +95,23 @@ class MirrorFirstHook : public Component, public CameraRenderHook {
     void onPostRender(Camera& c) override { journal->push_back("post:" + c.entity().name()); }
 };
 
-TEST_F(RenderModuleTest, AHookRendersBeforeItsCameraSoThatTheCameraCanShowWhatItMade) {
+class MirrorHookTest : public RenderModuleTest {
+  protected:
+    // A disabled camera drawing into a texture, rendered by a hook on main before main draws.
+    Camera& mirrorRenderedBefore(Camera& main) {
+        Camera& mirror = camera("Mirror", 0.f);
+        mirror.setEnabled(false);
+        mirror.targetTexture = std::make_shared<RenderTexture>();
+        auto& hook = main.entity().addComponent<MirrorFirstHook>();
+        hook.journal = &journal;
+        hook.mirror = &mirror;
+        return mirror;
+    }
+};
+
+TEST_F(MirrorHookTest, AHookRendersBeforeItsCameraSoThatTheCameraCanShowWhatItMade) {
     Camera& main = camera("Main", 0.f);
-    Camera& mirror = camera("Mirror", 0.f);
-    mirror.setEnabled(false);
-    mirror.targetTexture = std::make_shared<RenderTexture>();
-    auto& hook = main.entity().addComponent<MirrorFirstHook>();
-    hook.journal = &journal;
-    hook.mirror = &mirror;
+    Camera& mirror = mirrorRenderedBefore(main);
     frame();
     const std::vector<std::string> expected = {"begin",  "pre:Main",  "camera",
                                                "camera", "post:Main", "end"};
@@ -112,14 +121,9 @@ TEST_F(RenderModuleTest, AHookRendersBeforeItsCameraSoThatTheCameraCanShowWhatIt
     EXPECT_EQ(backend->views[1].target, nullptr) << "then the camera, to the screen";
 }
 
-TEST_F(RenderModuleTest, TheWindowShowsItsLastFrameBeforeAnythingIsDrawnEvenInASkippedFrame) {
+TEST_F(MirrorHookTest, TheWindowShowsItsLastFrameBeforeAnythingIsDrawnEvenInASkippedFrame) {
     Camera& main = camera("Main", 0.f);
-    Camera& mirror = camera("Mirror", 0.f);
-    mirror.setEnabled(false);
-    mirror.targetTexture = std::make_shared<RenderTexture>();
-    auto& hook = main.entity().addComponent<MirrorFirstHook>();
-    hook.journal = &journal;
-    hook.mirror = &mirror;
+    Camera& mirror = mirrorRenderedBefore(main);
     module->setBeforeDrawing([&] { journal.push_back("show last"); });
     frame();
     const std::vector<std::string> drawn = {"show last", "begin",     "pre:Main", "camera",
