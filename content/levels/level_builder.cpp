@@ -170,7 +170,11 @@ void buildPainted(Scene& s, Entity& root, const char* name, const Items& items, 
                   bool castsShadows) {
     if (items.empty()) return;
     engine::MeshBuilder b;
-    for (const auto& item : items) add(b, item);
+    // Each item is a piece of its own: its shadow and its reflection are reckoned apart.
+    for (const auto& item : items) {
+        add(b, item);
+        b.endPiece();
+    }
     addLook(child(s, name, root, Vec3(0.f)), b.build(), castsShadows);
 }
 

@@ -24,11 +24,18 @@ struct Bounds {
     Vec3 size() const { return max - min; }
 };
 
+/// Appends to out the box cut into sections along its longest side, so that no section is
+/// much longer than the box is wide (the box itself when it is not long and thin).
+void appendSections(const Bounds& box, std::vector<Bounds>& out);
+
 class Mesh {
   public:
     Mesh();
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+    /// Where the mesh is several things apart merged into one draw (the trees and lamps of a
+    /// level), the box of each; empty: the mesh is one thing.
+    std::vector<Bounds> pieces;
 
     /// Unique for the life of the process: the backend's cache key.
     std::uint64_t id() const { return id_; }
@@ -36,6 +43,12 @@ class Mesh {
     /// Call after editing the vertices or indices of a mesh already drawn.
     void markChanged() { ++version_; }
     Bounds bounds() const;
+    /// Boxes that together hold the mesh, tighter than its bounds: one per piece, and a long
+    /// thin piece (a kerb along a car park) cut into sections along its length.
+    std::vector<Bounds> pieceBoxes() const;
+    /// How much of its bounds' largest face its triangles cover, 0 to 1: a slab or a plane
+    /// of ground covers all of it, painted lines spread over a car park very little.
+    float largestFaceCover() const;
     std::size_t triangleCount() const { return indices.size() / 3; }
 
   private:

@@ -16,6 +16,10 @@ class MeshBuilder {
     /// Shorthand: the part placed at a position with Euler rotation degrees and a scale.
     MeshBuilder& add(const Mesh& part, const Vec3& position, const Vec3& eulerDegrees,
                      const Vec3& scale, const Vec4& tint = Vec4(1.f));
+    /// Closes a piece: what was added since the last call is one thing apart from the rest,
+    /// whose box the mesh keeps (see Mesh::pieces). A builder that never calls it makes a
+    /// mesh of one piece.
+    MeshBuilder& endPiece();
     bool empty() const { return mesh_.vertices.empty(); }
     /// The mesh so far (the builder may go on adding).
     std::shared_ptr<Mesh> build() const { return std::make_shared<Mesh>(copy()); }
@@ -23,6 +27,7 @@ class MeshBuilder {
 
   private:
     Mesh mesh_;
+    std::size_t pieceStart_ = 0;  // the first vertex of the open piece
 };
 
 }  // namespace engine

@@ -93,6 +93,16 @@ bool planePatch(const PixelRect& cell, const PixelRect& vp, const Mat4& inverseV
     return true;
 }
 
+bool sphereTouchesBox(const BoundingSphere& s, const Bounds& local, const Mat4& model) {
+    // Distances in the box's own space, turned into metres by its smallest scale: never
+    // more than the true distance, so that a sphere that may touch is never left out.
+    const Vec3 c(glm::inverse(model) * Vec4(s.center, 1.f));
+    const float shortest = std::min(
+        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const Vec3 nearest = glm::clamp(c, local.min, local.max);
+    return glm::distance(c, nearest) * shortest <= s.radius;
+}
+
 std::vector<ScreenRegion> screenRegions(const PixelRect& vp, int cols, int rows,
                                         const std::function<int(const PixelRect&)>& bitsOf) {
     std::vector<ScreenRegion> done;

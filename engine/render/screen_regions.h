@@ -45,6 +45,10 @@ PixelRect projectedRect(const BoundingSphere& s, const Mat4& viewProj, const Pix
 bool planePatch(const PixelRect& cell, const PixelRect& vp, const Mat4& inverseViewProj,
                 const Vec4& plane, BoundingSphere& out);
 
+/// False only when the sphere lies wholly outside the box `local` placed by `model` (a
+/// rotation, a translation and a scale along its axes).
+bool sphereTouchesBox(const BoundingSphere& s, const Bounds& local, const Mat4& model);
+
 struct ScreenRegion {
     PixelRect rect;
     int bits = 0;

@@ -128,6 +128,32 @@ std::map<std::pair<int, int>, int> coverage(const std::vector<ScreenRegion>& reg
     return hits;
 }
 
+TEST(SphereTouchesBox, OnlyASphereWhollyOutsideThePlacedBoxIsLeftOut) {
+    // A slab of grass 90 m by 56 m, placed 67 m to the right and turned a quarter round.
+    const Bounds grass{Vec3(-45.f, -0.1f, -28.f), Vec3(45.f, 0.f, 28.f)};
+    const Mat4 model = glm::rotate(glm::translate(Mat4(1.f), Vec3(67.f, 0.f, 0.f)),
+                                   glm::radians(90.f), Vec3(0.f, 1.f, 0.f));
+    struct Case {
+        Vec3 centre;
+        float radius;
+        bool touches;
+    } cases[] = {
+        {{67.f, 0.f, 0.f}, 0.1f, true},  // on it
+        {{10.f, 0.f, 0.f}, 5.f, false},  // the car park beside it (its edge is at x 39)
+        {{36.f, 0.f, 0.f}, 3.5f, true},  // reaching over its edge
+        {{67.f, 0.f, 44.f}, 2.f, true},  // turned: it reaches 45 m along z
+        {{67.f, 0.f, 47.5f}, 2.f, false}, {{67.f, 5.f, 0.f}, 4.f, false},  // above it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sphereTouchesBox({c.centre, c.radius}, grass, model), c.touches)
+            << c.centre.x << " " << c.centre.y << " " << c.centre.z;
+    // Scaled: the test is made in metres.
+    const Mat4 scaled = glm::scale(Mat4(1.f), Vec3(2.f));
+    const Bounds unit{Vec3(-1.f), Vec3(1.f)};
+    EXPECT_TRUE(sphereTouchesBox({Vec3(3.f, 0.f, 0.f), 1.01f}, unit, scaled));
+    EXPECT_FALSE(sphereTouchesBox({Vec3(3.f, 0.f, 0.f), 0.9f}, unit, scaled));
+}
+
 TEST(ScreenRegions, MergesCellsAlikeAndCoversTheViewportExactlyOnce) {
     const PixelRect vp{100, 50, 1300, 770};
     // A block of cells in the middle needs bit 1; the right column bit 2.

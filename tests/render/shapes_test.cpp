@@ -100,6 +100,68 @@ TEST(MeshBuilder, PartsArePlacedTintedAndStayOutwardWhenMirrored) {
     expectOutwardAndSound(second, "mirrored box");
 }
 
+TEST(MeshBuilder, ClosedPiecesKeepTheirBoxesAndWhatFollowsTheLastIsOneMore) {
+    MeshBuilder b;
+    b.add(shapes::box(Vec3(1.f)), Vec3(-10.f, 0.f, 0.f), Vec3(0.f), Vec3(1.f));
+    b.add(shapes::box(Vec3(1.f)), Vec3(-10.f, 2.f, 0.f), Vec3(0.f), Vec3(1.f));
+    b.endPiece().endPiece();  // a piece with nothing in it is not one
+    b.add(shapes::box(Vec3(2.f)), Vec3(10.f, 0.f, 0.f), Vec3(0.f), Vec3(1.f));
+    const Mesh m = b.copy();
+    ASSERT_EQ(m.pieces.size(), 2u);
+    EXPECT_EQ(m.pieces[0].min, Vec3(-10.5f, -0.5f, -0.5f));
+    EXPECT_EQ(m.pieces[0].max, Vec3(-9.5f, 2.5f, 0.5f));
+    EXPECT_EQ(m.pieces[1].min, Vec3(9.f, -1.f, -1.f));
+    EXPECT_EQ(m.pieces[1].max, Vec3(11.f, 1.f, 1.f));
+    // A builder that never closes a piece makes a mesh of one piece.
+    MeshBuilder whole;
+    whole.add(shapes::box(Vec3(1.f)));
+    EXPECT_TRUE(whole.copy().pieces.empty());
+    ASSERT_EQ(whole.copy().pieceBoxes().size(), 1u);
+    EXPECT_EQ(whole.copy().pieceBoxes()[0].max, Vec3(0.5f));
+}
+
+TEST(Mesh, LongThinBoxesAreCutIntoSectionsThatFillThemExactly) {
+    struct Case {
+        Vec3 size;
+        std::size_t sections;
+    } cases[] = {
+        {{1.f, 1.f, 1.f}, 1},      // not long
+        {{0.3f, 0.2f, 3.9f}, 2},   // sections of at least 2 m
+        {{8.f, 0.5f, 1.f}, 4},     // twice its width of 1 m, but at least 2 m
+        {{0.3f, 0.2f, 56.f}, 16},  // a kerb along a car park: at most 16
+        {{0.f, 0.f, 0.f}, 1},
+    };
+    for (const Case& c : cases) {
+        const Bounds box{Vec3(-1.f), Vec3(-1.f) + c.size};
+        std::vector<Bounds> out{Bounds{}};  // appended to, not replaced
+        appendSections(box, out);
+        ASSERT_EQ(out.size(), c.sections + 1) << c.size.x << " " << c.size.y << " " << c.size.z;
+        Bounds joined = out[1];
+        float volume = 0.f;
+        for (std::size_t i = 1; i < out.size(); ++i) {
+            joined.min = glm::min(joined.min, out[i].min);
+            joined.max = glm::max(joined.max, out[i].max);
+            const Vec3 s = out[i].size();
+            volume += s.x * s.y * s.z;
+        }
+        EXPECT_EQ(joined.min, box.min);
+        EXPECT_EQ(joined.max, box.max);
+        EXPECT_NEAR(volume, c.size.x * c.size.y * c.size.z, 1e-4f);
+    }
+}
+
+TEST(Mesh, ASolidSurfaceCoversItsLargestFaceAndPaintedLinesDoNot) {
+    EXPECT_FLOAT_EQ(shapes::plane(44.f, 56.f, 1.f, 4).largestFaceCover(), 1.f);
+    EXPECT_FLOAT_EQ(shapes::box(Vec3(44.f, 0.2f, 56.f)).largestFaceCover(), 1.f);
+    // Five lines 0.1 m wide and 5 m long spread over 20 m.
+    MeshBuilder lines;
+    for (int i = 0; i < 5; ++i)
+        lines.add(shapes::plane(0.1f, 5.f), Vec3(5.f * static_cast<float>(i), 0.f, 0.f), Vec3(0.f),
+                  Vec3(1.f));
+    EXPECT_NEAR(lines.copy().largestFaceCover(), 2.5f / (20.1f * 5.f), 1e-4f);
+    EXPECT_EQ(Mesh().largestFaceCover(), 0.f);
+}
+
 TEST(Mesh, IdsAreUniqueAndChangesBumpTheVersion) {
     Mesh a, b;
     EXPECT_NE(a.id(), b.id());

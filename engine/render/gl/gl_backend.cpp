@@ -67,6 +67,9 @@ bool surfacePatch(const PixelRect& cell, const PixelRect& vp, const Mat4& invers
     return true;
 }
 
+// A screen piece where a surface has no pixels: not drawn.
+constexpr int kNoPixels = 1 << 20;
+
 PixelRect rectOf(int x, int y, int w, int h) {
     return {x, y, x + w, y + h};
 }
@@ -299,7 +302,8 @@ void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
         if (!item.castShadows || item.material->isTransparent()) continue;
         const GlMesh& m = meshes_.get(item.mesh);
         if (!box.mayContain(BoundingSphere::around(m.bounds, item.model))) continue;
-        casters_.push_back({&item, ShadowFootprint(m.bounds, item.model, sun.shadowVP)});
+        for (const Bounds& piece : m.pieces)
+            casters_.push_back({&item, ShadowFootprint(piece, item.model, sun.shadowVP)});
         depth_.set("uMVP", sun.shadowVP * item.model);
         glBindVertexArray(m.vao);
         glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -408,19 +412,21 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
     for (const DrawItem& item : scene.items) {
         if (item.material->isTransparent() != transparent) continue;
         if (!((view.cullingMask >> (item.layer & 31)) & 1)) continue;
-        const Bounds& local = meshes_.get(item.mesh).bounds;
+        const GlMesh& mesh = meshes_.get(item.mesh);
+        const Bounds& local = mesh.bounds;
         if (mirror && !showsInMirror(local, item.model, view.mirrorPlane)) continue;
         const BoundingSphere bounds = BoundingSphere::around(local, item.model);
         if (!frustum.mayContain(bounds)) continue;
         if (drawingInto_ && !drawingInto_->drawnEverywhere)
-            drawingInto_->drawn.push_back(projectedRect(local, item.model, viewProj, viewport));
+            for (const Bounds& piece : mesh.pieces)
+                drawingInto_->drawn.push_back(projectedRect(piece, item.model, viewProj, viewport));
         const float dist = glm::distance(bounds.center, view.position);
         const bool flat = !transparent && isFlat(local, item.model);
         const bool last = flat || (!transparent && bounds.radius > 15.f);
         const float order = last ? dist + 1e6f : dist;
         const int variant = variantOf(item, bounds, view);
         if (flat && (variant & kSplitBits))
-            queueFlatSurface(item, local, bounds, order, variant, view, viewProj);
+            queueFlatSurface(item, mesh, bounds, order, variant, view, viewProj);
         else
             sorted_.push_back({order, &item, variant, {}});
     }
@@ -486,13 +492,14 @@ bool GlBackend::reflectionRects(const Material& floor, const CameraView& view,
     return true;
 }
 
-void GlBackend::queueFlatSurface(const DrawItem& item, const Bounds& local,
+void GlBackend::queueFlatSurface(const DrawItem& item, const GlMesh& mesh,
                                  const BoundingSphere& bounds, float order, int variant,
                                  const CameraView& view, const Mat4& viewProj) {
     const PixelRect viewport = rectOf(current_.x, current_.y, current_.w, current_.h);
     const PixelRect onScreen = projectedRect(bounds, viewProj, viewport);
-    // Each piece is one more draw: only a surface covering much of the view is worth cutting.
-    if (onScreen.area() * 8 < viewport.area()) {
+    // Each piece is one more draw: only a solid surface covering much of the view is worth
+    // cutting (not painted lines spread over it).
+    if (mesh.fill < 0.5f || onScreen.area() * 8 < viewport.area()) {
         sorted_.push_back({order, &item, variant, {}});
         return;
     }
@@ -500,18 +507,20 @@ void GlBackend::queueFlatSurface(const DrawItem& item, const Bounds& local,
     const bool reflectAnywhere =
         (variant & kReflect) && !reflectionRects(*item.material, view, reflected_);
     float halfThickness = 0.f;
-    const Vec4 plane = middlePlane(local, item.model, halfThickness);
+    const Vec4 plane = middlePlane(mesh.bounds, item.model, halfThickness);
     const Mat4 inverseViewProj = glm::inverse(viewProj);
     auto bitsOf = [&](const PixelRect& cell) {
+        BoundingSphere patch;
+        const bool bounded =
+            surfacePatch(cell, viewport, inverseViewProj, plane, halfThickness, patch);
+        // Where the cell sees the plane beyond the surface's edges, it has no pixels of it.
+        if (bounded && !sphereTouchesBox(patch, mesh.bounds, item.model)) return kNoPixels;
         int bits = 0;
-        if (lampBits || (variant & kShadows)) {
-            BoundingSphere patch;
-            if (!surfacePatch(cell, viewport, inverseViewProj, plane, halfThickness, patch)) {
-                bits |= lampBits | (variant & kShadows);
-            } else {
-                if (lampBits && litByLamps(patch)) bits |= lampBits;
-                if ((variant & kShadows) && shadowedByCasters(patch, &item)) bits |= kShadows;
-            }
+        if (!bounded) {
+            bits |= lampBits | (variant & kShadows);
+        } else {
+            if (lampBits && litByLamps(patch)) bits |= lampBits;
+            if ((variant & kShadows) && shadowedByCasters(patch, &item)) bits |= kShadows;
         }
         if (variant & kReflect)
             if (reflectAnywhere ||
@@ -526,9 +535,10 @@ void GlBackend::queueFlatSurface(const DrawItem& item, const Bounds& local,
     const std::vector<ScreenRegion> pieces = screenRegions(onScreen, cols, rows, bitsOf);
     const int cheap = variant & ~kSplitBits;
     for (const ScreenRegion& piece : pieces)
-        sorted_.push_back(
-            {order, &item, cheap | piece.bits,
-             pieces.size() == 1 && piece.rect == viewport ? PixelRect{} : piece.rect});
+        if (piece.bits != kNoPixels)
+            sorted_.push_back(
+                {order, &item, cheap | piece.bits,
+                 pieces.size() == 1 && piece.rect == viewport ? PixelRect{} : piece.rect});
 }
 
 void GlBackend::drawSky(const CameraView& view) {

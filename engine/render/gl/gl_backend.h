@@ -86,7 +86,7 @@ class GlBackend : public RenderBackend {
     void drawItems(const CameraView& view, const SceneFrame& scene, bool transparent);
     /// Queues a large flat surface in screen pieces, each without the lamps, the sun's shadow
     /// or the reflection where they add nothing to its pixels; whole when that saves nothing.
-    void queueFlatSurface(const DrawItem& item, const Bounds& local, const BoundingSphere& bounds,
+    void queueFlatSurface(const DrawItem& item, const GlMesh& mesh, const BoundingSphere& bounds,
                           float order, int variant, const CameraView& view, const Mat4& viewProj);
     /// Where, in the current viewport's pixels, the reflection a floor shows has something;
     /// false when it may be anywhere.

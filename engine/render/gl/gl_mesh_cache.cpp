@@ -60,6 +60,8 @@ void GlMeshCache::upload(const Mesh& mesh, GlMesh& gl) {
     glBindVertexArray(0);
     gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
     gl.bounds = mesh.bounds();
+    gl.pieces = mesh.pieceBoxes();
+    gl.fill = mesh.largestFaceCover();
 }
 
 void GlMeshCache::release(GlMesh& gl) {

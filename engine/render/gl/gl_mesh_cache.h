@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/mesh.h"
 
@@ -17,7 +18,11 @@ struct GlMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
-    Bounds bounds;  // of the vertices uploaded
+    Bounds bounds;               // of the vertices uploaded
+    std::vector<Bounds> pieces;  // tighter boxes that together hold them (Mesh::pieceBoxes)
+    /// How much of its box's largest face its triangles cover, 0 to 1: a slab of ground
+    /// fills it, painted lines barely do.
+    float fill = 0.f;
 };
 
 class GlMeshCache {
