@@ -184,7 +184,11 @@ int GlBackend::variantOf(const DrawItem& item, const BoundingSphere& bounds,
                          const CameraView& view) const {
     int v = 0;
     if (reflectionOf(*item.material, view)) v |= kReflect;
-    if (sun_.shadows && item.receiveShadows && !isUnlit(*item.material)) v |= kShadows;
+    // A mirror's picture leaves out the sun's shadow: seen faint and blurred in the floor, the
+    // shadow in it changes a few pixels by a few levels, and reading the shadow map there made
+    // the mirror wait for the shadow map to be drawn.
+    const bool mirror = view.mirrorPlane != Vec4(0.f);
+    if (sun_.shadows && !mirror && item.receiveShadows && !isUnlit(*item.material)) v |= kShadows;
     // Only surfaces within a lamp's reach pay for the lamps.
     if (lampCount_ > 0 && !isUnlit(*item.material) && litByLamps(bounds))
         v |= lampCount_ > 2 ? kManyLamps : kLamps;
@@ -436,9 +440,13 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
     else  // front to back: hidden pixels are skipped by the depth test
         std::sort(sorted_.begin(), sorted_.end(),
                   [](const Queued& a, const Queued& b) { return a.order < b.order; });
-    // One program at a time; each variant gets the camera's values once.
+    // One program at a time; each variant gets the camera's values once. The variants that
+    // read the reflection go first: the first draw that reads a picture rendered this frame
+    // makes the driver draw and wait for everything queued before it, and first, only the
+    // sky is (after the surfaces standing on the floor, it waited for all of them).
     bool scissored = false;
-    for (int variant = 0; variant < kVariants; ++variant) {
+    for (int step = 0; step < kVariants; ++step) {
+        const int variant = variantInDrawingOrder(step);
         GlProgram* p = nullptr;
         int used = 0;
         for (const auto& [order, item, itemVariant, scissor] : sorted_) {
@@ -465,6 +473,14 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
     }
     if (scissored) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+int GlBackend::variantInDrawingOrder(int step) {
+    // Each half in ascending order: the variants with the reflection bit, then those without.
+    constexpr int half = kVariants / 2;
+    const int i = step % half;
+    const int below = i & (kReflect - 1), above = (i & ~(kReflect - 1)) << 1;
+    return below | above | (step < half ? kReflect : 0);
 }
 
 bool GlBackend::reflectionRects(const Material& floor, const CameraView& view,

@@ -106,6 +106,9 @@ class GlBackend : public RenderBackend {
     static constexpr int kReflect = 8;    // a floor showing its reflection
     static constexpr int kShadows = 16;   // the sun's shadow falls on it
     static constexpr int kVariants = 32;
+    /// The variant drawn at this step (0 to kVariants - 1): every variant once, those that
+    /// read the reflection first.
+    static int variantInDrawingOrder(int step);
     // What a large flat surface is cut into pieces for (the pieces without them are cheaper).
     static constexpr int kSplitBits = kLamps | kManyLamps | kReflect | kShadows;
     std::unique_ptr<GlProgram> lit_[kVariants];
