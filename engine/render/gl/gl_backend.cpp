@@ -30,12 +30,25 @@ bool isReflectiveFloor(const Material& m) {
 
 // A surface with no thickness to speak of (a floor tile, a painted line): it hides nothing
 // that stands on it.
+Vec3 sizeInWorld(const Bounds& local, const Mat4& model) {
+    return local.size() * Vec3(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                               glm::length(Vec3(model[2])));
+}
+
 bool isFlat(const Bounds& local, const Mat4& model) {
-    const Vec3 size = local.size() * Vec3(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                                          glm::length(Vec3(model[2])));
+    const Vec3 size = sizeInWorld(local, model);
     const float longest = std::max({size.x, size.y, size.z});
     const float shortest = std::min({size.x, size.y, size.z});
     return longest > 1.f && shortest < 0.01f * longest;
+}
+
+// A flat surface at least 4 m across both ways: a floor or a lawn, not a kerb, whose few
+// pixels along the view would not pay for the extra draws of being cut into pieces.
+bool isBroad(const Bounds& local, const Mat4& model) {
+    const Vec3 size = sizeInWorld(local, model);
+    const float middle =
+        std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z));
+    return middle >= 4.f;
 }
 
 // The plane through the middle of a flat surface (xyz: unit normal, w: offset), and half its
@@ -513,9 +526,10 @@ void GlBackend::queueFlatSurface(const DrawItem& item, const GlMesh& mesh,
                                  const CameraView& view, const Mat4& viewProj) {
     const PixelRect viewport = rectOf(current_.x, current_.y, current_.w, current_.h);
     const PixelRect onScreen = projectedRect(bounds, viewProj, viewport);
-    // Each piece is one more draw: only a solid surface covering much of the view is worth
-    // cutting (not painted lines spread over it).
-    if (mesh.fill < 0.5f || onScreen.area() * 8 < viewport.area()) {
+    // Each piece is one more draw: only a broad, solid surface covering much of the view is
+    // worth cutting (not a kerb, nor painted lines spread over the floor).
+    if (mesh.fill < 0.5f || !isBroad(mesh.bounds, item.model) ||
+        onScreen.area() * 8 < viewport.area()) {
         sorted_.push_back({order, &item, variant, {}});
         return;
     }
