@@ -179,8 +179,10 @@ bool GlBackend::litByLamps(const BoundingSphere& s) const {
 bool GlBackend::shadowedByCasters(const BoundingSphere& s, const DrawItem* receiver) const {
     // Half a metre more on each caster: the shadow map's filtering and its depth bias reach
     // a few texels past the shadow's true edge.
-    for (const auto& [item, footprint] : casters_)
-        if (item != receiver && footprint.mayShadow(s, sun_.shadowVP, 0.5f)) return true;
+    // The things merged into one mesh (the trees and lamps of a level) shade one another.
+    for (const auto& [item, footprint, ofSeveral] : casters_)
+        if ((item != receiver || ofSeveral) && footprint.mayShadow(s, sun_.shadowVP, 0.5f))
+            return true;
     return false;
 }
 
@@ -197,11 +199,13 @@ int GlBackend::variantOf(const DrawItem& item, const BoundingSphere& bounds,
                          const CameraView& view) const {
     int v = 0;
     if (reflectionOf(*item.material, view)) v |= kReflect;
-    // A mirror's picture leaves out the sun's shadow: seen faint and blurred in the floor, the
-    // shadow in it changes a few pixels by a few levels, and reading the shadow map there made
-    // the mirror wait for the shadow map to be drawn.
+    // A mirror's picture shows the sun's shadow only on what something else may shade: seen
+    // faint and blurred in the floor, a surface's shadow on itself changes a few pixels by a
+    // few levels, and each mirror that reads the shadow map waits for it to be drawn.
     const bool mirror = view.mirrorPlane != Vec4(0.f);
-    if (sun_.shadows && !mirror && item.receiveShadows && !isUnlit(*item.material)) v |= kShadows;
+    if (sun_.shadows && item.receiveShadows && !isUnlit(*item.material) &&
+        (!mirror || shadowedByCasters(bounds, &item)))
+        v |= kShadows;
     // Only surfaces within a lamp's reach pay for the lamps.
     if (lampCount_ > 0 && !isUnlit(*item.material) && litByLamps(bounds))
         v |= lampCount_ > 2 ? kManyLamps : kLamps;
@@ -320,7 +324,8 @@ void GlBackend::renderShadows(const SceneFrame& scene, const SunSetup& sun) {
         const GlMesh& m = meshes_.get(item.mesh);
         if (!box.mayContain(BoundingSphere::around(m.bounds, item.model))) continue;
         for (const Bounds& piece : m.pieces)
-            casters_.push_back({&item, ShadowFootprint(piece, item.model, sun.shadowVP)});
+            casters_.push_back(
+                {&item, ShadowFootprint(piece, item.model, sun.shadowVP), m.separateThings});
         depth_.set("uMVP", sun.shadowVP * item.model);
         glBindVertexArray(m.vao);
         glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);

@@ -141,6 +141,7 @@ class GlBackend : public RenderBackend {
     struct Caster {
         const DrawItem* item;
         ShadowFootprint footprint;
+        bool ofSeveral;  // one of several things merged into the item's mesh
     };
     std::vector<Caster> casters_;      // what this frame's shadow map holds
     GlTarget* drawingInto_ = nullptr;  // the render texture the current camera draws into

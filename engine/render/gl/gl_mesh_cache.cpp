@@ -61,6 +61,7 @@ void GlMeshCache::upload(const Mesh& mesh, GlMesh& gl) {
     gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
     gl.bounds = mesh.bounds();
     gl.pieces = mesh.pieceBoxes();
+    gl.separateThings = mesh.pieces.size() > 1;
     gl.fill = mesh.largestFaceCover();
 }
 

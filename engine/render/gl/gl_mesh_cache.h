@@ -18,8 +18,9 @@ struct GlMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
-    Bounds bounds;               // of the vertices uploaded
-    std::vector<Bounds> pieces;  // tighter boxes that together hold them (Mesh::pieceBoxes)
+    Bounds bounds;                // of the vertices uploaded
+    std::vector<Bounds> pieces;   // tighter boxes that together hold them (Mesh::pieceBoxes)
+    bool separateThings = false;  // several things merged into one draw (Mesh::pieces)
     /// How much of its box's largest face its triangles cover, 0 to 1: a slab of ground
     /// fills it, painted lines barely do.
     float fill = 0.f;
