@@ -16,7 +16,8 @@
 // 1280x720 screens) and that run's median frame time (counting waits for each frame's
 // drawing to finish within its own step). -1: not
 // measured (the bare window shades nothing). The last lines give the targets as ratios of
-// this run; the peer's menu CPU is the 33-38 % measured once beside the game.
+// this run (the menu's first frame against the bare window's from five more starts of each,
+// made in turns); the peer's menu CPU is the 33-38 % measured once beside the game.
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -203,6 +204,22 @@ Result measure(const Case& c, const char* self) {
     return r;
 }
 
+// How much later than the bare window the game shows its first frame: the median of the
+// differences of starts made in turns (bare, game, bare, game, ...), so that a change in the
+// machine's speed during the run weighs on both alike.
+double firstFrameGap(const Case& bare, const Case& game, const char* self) {
+    constexpr int kPairs = 5;
+    std::vector<double> gaps;
+    for (int i = 0; i < kPairs; ++i) {
+        Result b, g;
+        runOnce(bare, self, Run::FirstFrame, b);
+        runOnce(game, self, Run::FirstFrame, g);
+        if (b.firstFrameMs > 0 && g.firstFrameMs > 0)
+            gaps.push_back(g.firstFrameMs - b.firstFrameMs);
+    }
+    return gaps.empty() ? -1 : median(gaps);
+}
+
 // The floor: our window, cleared and presented at the game's pace, nothing else. Reports
 // like the game ($PARKADE_REPORT_FIRST_FRAME, $PARKADE_REPORT_FRAMES_AFTER).
 int bareWindow() {
@@ -303,8 +320,14 @@ int main(int argc, char** argv) {
     if (bare && menu) {
         std::printf("menu memory / bare window      %6.2f  (target at most 1.15)\n",
                     menu->memoryMb / bare->memoryMb);
-        std::printf("menu first frame - bare window %6.0f ms (target at most 50 ms)\n",
-                    menu->firstFrameMs - bare->firstFrameMs);
+        auto caseNamed = [&](const std::string& name) {
+            return *std::find_if(cases.begin(), cases.end(),
+                                 [&](const Case& c) { return c.name == name; });
+        };
+        std::printf(
+            "menu first frame - bare window %6.0f ms (target at most 50 ms; median of 5 "
+            "pairs of starts)\n",
+            firstFrameGap(caseNamed("bare window"), caseNamed("menu"), argv[0]));
         std::printf("menu fragments per drawn frame %6.2f screens (target at most 1.2)\n",
                     menu->fragmentScreens);
         std::printf(
