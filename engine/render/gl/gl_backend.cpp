@@ -431,6 +431,8 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
     const PixelRect viewport = rectOf(current_.x, current_.y, current_.w, current_.h);
     const bool mirror = view.mirrorPlane != Vec4(0.f);
     sorted_.clear();
+    const float screenArea = static_cast<float>(std::max(viewport.area(), 1LL));
+    float standing = 0.f;  // screens' worth of rectangles round what stands on the floor
     for (const DrawItem& item : scene.items) {
         if (item.material->isTransparent() != transparent) continue;
         if (!((view.cullingMask >> (item.layer & 31)) & 1)) continue;
@@ -447,6 +449,11 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
         const bool last = flat || (!transparent && bounds.radius > 15.f);
         const float order = last ? dist + 1e6f : dist;
         const int variant = variantOf(item, bounds, view);
+        if (!transparent && !last)
+            for (const Bounds& piece : mesh.pieces)
+                standing += static_cast<float>(
+                                projectedRect(piece, item.model, viewProj, viewport).area()) /
+                            screenArea;
         if (flat && (variant & kSplitBits))
             queueFlatSurface(item, mesh, bounds, order, variant, view, viewProj);
         else
@@ -458,13 +465,16 @@ void GlBackend::drawItems(const CameraView& view, const SceneFrame& scene, bool 
     else  // front to back: hidden pixels are skipped by the depth test
         std::sort(sorted_.begin(), sorted_.end(),
                   [](const Queued& a, const Queued& b) { return a.order < b.order; });
-    // One program at a time; each variant gets the camera's values once. The variants that
-    // read the reflection go first: the first draw that reads a picture rendered this frame
-    // makes the driver draw and wait for everything queued before it, and first, only the
-    // sky is (after the surfaces standing on the floor, it waited for all of them).
+    // One program at a time; each variant gets the camera's values once. The first draw that
+    // reads a picture rendered this frame (the floor's reflection) makes the driver draw and
+    // wait for everything queued before it. Drawn first, only the sky is queued: the floor
+    // goes first when what stands on it is small on the screen (cars and posts in a car
+    // park). Where it fills the screen (a street of houses), the floor goes last, so that
+    // the houses hide its pixels before they are shaded: those cost more than the wait.
+    const bool reflectionFirst = standing < 1.f;
     bool scissored = false;
     for (int step = 0; step < kVariants; ++step) {
-        const int variant = variantInDrawingOrder(step);
+        const int variant = reflectionFirst ? variantInDrawingOrder(step) : step;
         GlProgram* p = nullptr;
         int used = 0;
         for (const auto& [order, item, itemVariant, scissor] : sorted_) {
