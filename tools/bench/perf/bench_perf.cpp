@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -112,6 +113,13 @@ double numberAfter(const std::string& out, const std::string& key) {
     return at == std::string::npos ? -1 : std::atof(out.c_str() + at + key.size() + 1);
 }
 
+// The game's data folder for this run, one per benchmark process: two runs side by side
+// never find it locked by the other.
+const std::string& benchDataDir() {
+    static const std::string dir = "/tmp/parkade-bench-perf-data-" + std::to_string(getpid());
+    return dir;
+}
+
 // Starts the case; Watch samples it while it runs, FirstFrame lets it present one frame,
 // Fragments has the driver count the fragments of its frames. Fills what it measured.
 void runOnce(const Case& c, const char* self, Run run, Result& r) {
@@ -142,7 +150,7 @@ void runOnce(const Case& c, const char* self, Run run, Result& r) {
         } else {
             argv = {PARKADE_BINARY};
             argv.insert(argv.end(), c.args.begin(), c.args.end());
-            argv.insert(argv.end(), {"--data-dir", "/tmp/parkade-bench-perf-data"});
+            argv.insert(argv.end(), {"--data-dir", benchDataDir()});
         }
         std::vector<char*> raw;
         for (auto& a : argv) raw.push_back(a.data());
@@ -281,6 +289,7 @@ std::string levelScript() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && !std::strcmp(argv[1], "--bare-window")) return bareWindow();
+    benchDataDir();  // named here, by this process, before any case is started
     std::string only;
     for (int i = 1; i + 1 < argc; i += 2)
         if (!std::strcmp(argv[i], "--case")) only = argv[i + 1];
@@ -338,5 +347,6 @@ int main(int argc, char** argv) {
     if (level)
         std::printf("level frame median / p95       %5.2f / %5.2f ms (targets under 8 / 12)\n",
                     level->frameMedian, level->frameP95);
+    std::filesystem::remove_all(benchDataDir());
     return 0;
 }
