@@ -28,13 +28,13 @@ bool isReflectiveFloor(const Material& m) {
     return m.shader == "ReflectiveFloor";
 }
 
-// A surface with no thickness to speak of (a floor tile, a painted line): it hides nothing
-// that stands on it.
 Vec3 sizeInWorld(const Bounds& local, const Mat4& model) {
     return local.size() * Vec3(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                glm::length(Vec3(model[2])));
 }
 
+// A surface with no thickness to speak of (a floor tile, a painted line): it hides nothing
+// that stands on it.
 bool isFlat(const Bounds& local, const Mat4& model) {
     const Vec3 size = sizeInWorld(local, model);
     const float longest = std::max({size.x, size.y, size.z});
