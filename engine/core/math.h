@@ -19,6 +19,10 @@ using Mat4 = glm::mat4;
 Quat quatFromEulerDegrees(const Vec3& degrees);
 /// Euler angles in degrees, each in [0, 360), the inverse of quatFromEulerDegrees.
 Vec3 eulerDegreesFromQuat(const Quat& q);
+/// How much a placing matrix (rotation, translation, scale) stretches each of its own axes.
+inline Vec3 scaleOf(const Mat4& m) {
+    return {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
+}
 
 inline constexpr float kPi = 3.14159265f;
 inline constexpr float kTau = 2.f * kPi;  // a full turn in radians

@@ -39,8 +39,7 @@ ShadowFootprint::ShadowFootprint(const Bounds& local, const Mat4& model,
     hi_ = Vec2(-1e30f);
     nearest_ = 1e30f;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 p(m * Vec4(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                              i & 4 ? local.max.z : local.min.z, 1.f));
+        const Vec3 p(m * Vec4(local.corner(i), 1.f));
         lo_ = glm::min(lo_, Vec2(p));
         hi_ = glm::max(hi_, Vec2(p));
         nearest_ = std::min(nearest_, p.z);

@@ -11,14 +11,18 @@ std::atomic<std::uint64_t> gNextMeshId{1};
 
 Mesh::Mesh() : id_(gNextMeshId.fetch_add(1)) {}
 
-Bounds Mesh::bounds() const {
-    if (vertices.empty()) return {};
-    Bounds b{vertices[0].position, vertices[0].position};
-    for (const Vertex& v : vertices) {
-        b.min = glm::min(b.min, v.position);
-        b.max = glm::max(b.max, v.position);
+Bounds boundsOf(const std::vector<Vertex>& vertices, std::size_t first) {
+    if (first >= vertices.size()) return {};
+    Bounds b{vertices[first].position, vertices[first].position};
+    for (std::size_t i = first; i < vertices.size(); ++i) {
+        b.min = glm::min(b.min, vertices[i].position);
+        b.max = glm::max(b.max, vertices[i].position);
     }
     return b;
+}
+
+Bounds Mesh::bounds() const {
+    return boundsOf(vertices);
 }
 
 std::vector<Bounds> Mesh::pieceBoxes() const {

@@ -22,7 +22,14 @@ struct Bounds {
     Vec3 max{0.f};
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }
+    /// Corner i of 8: bit 0 takes max.x, bit 1 max.y, bit 2 max.z.
+    Vec3 corner(int i) const {
+        return {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
+    }
 };
+
+/// The box of the vertices from first on (none: an empty box at the origin).
+Bounds boundsOf(const std::vector<Vertex>& vertices, std::size_t first = 0);
 
 /// Appends to out the box cut into sections along its longest side, so that no section is
 /// much longer than the box is wide (the box itself when it is not long and thin).

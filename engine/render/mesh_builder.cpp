@@ -31,23 +31,9 @@ MeshBuilder& MeshBuilder::add(const Mesh& part, const Vec3& position, const Vec3
     return add(part, m, tint);
 }
 
-namespace {
-
-// The box of the vertices from first on (there is at least one).
-Bounds boundsFrom(const std::vector<Vertex>& vertices, std::size_t first) {
-    Bounds b{vertices[first].position, vertices[first].position};
-    for (std::size_t i = first; i < vertices.size(); ++i) {
-        b.min = glm::min(b.min, vertices[i].position);
-        b.max = glm::max(b.max, vertices[i].position);
-    }
-    return b;
-}
-
-}  // namespace
-
 MeshBuilder& MeshBuilder::endPiece() {
     if (pieceStart_ == mesh_.vertices.size()) return *this;
-    mesh_.pieces.push_back(boundsFrom(mesh_.vertices, pieceStart_));
+    mesh_.pieces.push_back(boundsOf(mesh_.vertices, pieceStart_));
     pieceStart_ = mesh_.vertices.size();
     return *this;
 }
@@ -59,7 +45,7 @@ Mesh MeshBuilder::copy() const {
     m.pieces = mesh_.pieces;
     // What was added after the last piece closed is a piece of its own.
     if (!m.pieces.empty() && pieceStart_ < m.vertices.size())
-        m.pieces.push_back(boundsFrom(m.vertices, pieceStart_));
+        m.pieces.push_back(boundsOf(m.vertices, pieceStart_));
     return m;
 }
 

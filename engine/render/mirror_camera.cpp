@@ -22,9 +22,7 @@ void placeMirroredCamera(const Camera& main, const Transform& plane, Camera& mir
 bool showsInMirror(const Bounds& local, const Mat4& model, const Vec4& mirrorPlane) {
     constexpr float kOnTheMirror = 0.02f;  // metres
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                          i & 4 ? local.max.z : local.min.z);
-        const Vec3 world(model * Vec4(corner, 1.f));
+        const Vec3 world(model * Vec4(local.corner(i), 1.f));
         if (glm::dot(Vec3(mirrorPlane), world) + mirrorPlane.w > kOnTheMirror) return true;
     }
     return false;

@@ -29,9 +29,7 @@ PixelRect projectedRect(const Bounds& local, const Mat4& model, const Mat4& view
     constexpr float kInFront = 1e-3f;
     const Mat4 m = viewProj * model;
     Vec4 clip[8];
-    for (int i = 0; i < 8; ++i)
-        clip[i] = m * Vec4(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                           i & 4 ? local.max.z : local.min.z, 1.f);
+    for (int i = 0; i < 8; ++i) clip[i] = m * Vec4(local.corner(i), 1.f);
     Vec2 lo(1e30f), hi(-1e30f);
     bool any = false;
     auto add = [&](const Vec4& c) {
@@ -97,8 +95,8 @@ bool sphereTouchesBox(const BoundingSphere& s, const Bounds& local, const Mat4& 
     // Distances in the box's own space, turned into metres by its smallest scale: never
     // more than the true distance, so that a sphere that may touch is never left out.
     const Vec3 c(glm::inverse(model) * Vec4(s.center, 1.f));
-    const float shortest = std::min(
-        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const Vec3 scale = scaleOf(model);
+    const float shortest = std::min({scale.x, scale.y, scale.z});
     const Vec3 nearest = glm::clamp(c, local.min, local.max);
     return glm::distance(c, nearest) * shortest <= s.radius;
 }

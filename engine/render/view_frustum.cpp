@@ -5,9 +5,8 @@
 namespace engine {
 
 BoundingSphere BoundingSphere::around(const Bounds& local, const Mat4& model) {
-    const Vec3 scale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                     glm::length(Vec3(model[2])));
-    return {Vec3(model * Vec4(local.center(), 1.f)), 0.5f * glm::length(local.size() * scale)};
+    return {Vec3(model * Vec4(local.center(), 1.f)),
+            0.5f * glm::length(local.size() * scaleOf(model))};
 }
 
 ViewFrustum::ViewFrustum(const Mat4& m) {

@@ -29,8 +29,7 @@ bool isReflectiveFloor(const Material& m) {
 }
 
 Vec3 sizeInWorld(const Bounds& local, const Mat4& model) {
-    return local.size() * Vec3(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                               glm::length(Vec3(model[2])));
+    return local.size() * scaleOf(model);
 }
 
 // A surface with no thickness to speak of (a floor tile, a painted line): it hides nothing
@@ -54,9 +53,7 @@ bool isBroad(const Bounds& local, const Mat4& model) {
 // The plane through the middle of a flat surface (xyz: unit normal, w: offset), and half its
 // thickness in metres.
 Vec4 middlePlane(const Bounds& local, const Mat4& model, float& halfThickness) {
-    const Vec3 scale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                     glm::length(Vec3(model[2])));
-    const Vec3 size = local.size() * scale;
+    const Vec3 size = sizeInWorld(local, model);
     const int thin = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
     Vec3 axis(0.f);
     axis[thin] = 1.f;
