@@ -37,7 +37,11 @@ engine::FieldValue templateName(const engine::Blueprint& blueprint) {
 }
 
 std::string crashCountText(std::int32_t count) {
-    return "0" + std::to_string(count) + "/03";
+    // Appended step by step: GCC 12 warns falsely (-Wrestrict) on "literal" + string at -O3.
+    std::string text = "0";
+    text += std::to_string(count);
+    text += "/03";
+    return text;
 }
 
 }  // namespace
